@@ -1,0 +1,60 @@
+// Descriptors and whole files.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace vexa {
+
+constexpr mode_t kOwnerOnly = 0600;
+constexpr mode_t kOthersRead = 0644;
+constexpr mode_t kAllWrite = 0666;
+constexpr mode_t kAllAccess = 0777;
+
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    Descriptor& operator=(Descriptor other) noexcept {
+        std::swap(descriptor_, other.descriptor_);
+        return *this;
+    }
+    ~Descriptor();  // leaves errno alone
+
+    explicit operator bool() const { return descriptor_ >= 0; }
+    int get() const { return descriptor_; }
+
+    bool close();  // for writers, who must know whether the data got out
+
+private:
+    int descriptor_ = -1;
+};
+
+// Children do not inherit it. On failure errno says why.
+Descriptor open_file(const std::string& path, int flags, mode_t mode = kOthersRead);
+
+bool write_all(const Descriptor& file, std::string_view data);
+
+// Up to `limit` bytes, stopping early at the end of the file or when a non-blocking one runs dry.
+std::optional<std::string> read_all(const Descriptor& file, size_t limit = SIZE_MAX);
+
+// Only a regular file: a page may name a pipe or a device, which would never end.
+std::optional<std::string> read_file(const std::string& path, size_t limit = SIZE_MAX);
+
+// Writes beside the file and renames, so that a crash leaves the old content or the new.
+bool replace_file(const std::string& path, std::string_view content, mode_t mode = kOthersRead);
+
+// Never blocks and raises no signal; fails if nobody is reading.
+bool write_to_fifo(const std::string& path, std::string_view data);
+bool write_to_fifo(const Descriptor& fifo, std::string_view data);
+
+bool is_directory(const std::string& path);
+bool file_exists(const std::string& path);
+
+}  // namespace vexa

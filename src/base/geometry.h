@@ -1,0 +1,51 @@
+// Points, sizes and rectangles, in pixels.
+#pragma once
+
+namespace vexa {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+
+    bool operator==(const Point&) const = default;
+    constexpr Point operator+(Point other) const { return {x + other.x, y + other.y}; }
+    constexpr Point operator-(Point other) const { return {x - other.x, y - other.y}; }
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Size&) const = default;
+    constexpr bool empty() const { return width <= 0 || height <= 0; }
+};
+
+// `right` and `bottom` lie just outside.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    static constexpr Rect at(Point corner, Size size) {
+        return {corner.x, corner.y, corner.x + size.width, corner.y + size.height};
+    }
+
+    bool operator==(const Rect&) const = default;
+    constexpr int width() const { return right - left; }
+    constexpr int height() const { return bottom - top; }
+    constexpr Point corner() const { return {left, top}; }
+    constexpr Size size() const { return {width(), height()}; }
+    constexpr bool empty() const { return size().empty(); }
+};
+
+// Sizes and positions that come from a page are held within plus or minus this, so that adding a handful of
+// them cannot overflow. Take products and long sums in 64 bits and bring them back with `bounded`.
+constexpr int kMaxCoordinate = 1 << 26;
+
+constexpr int bounded(long long value) {
+    if (value > kMaxCoordinate) return kMaxCoordinate;
+    return value < -kMaxCoordinate ? -kMaxCoordinate : static_cast<int>(value);
+}
+
+}  // namespace vexa

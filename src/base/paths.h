@@ -1,0 +1,21 @@
+// Places on the device that more than one folder knows.
+#pragma once
+
+namespace vexa::paths {
+
+constexpr char kUrlFifo[] = "/tmp/vexa_bc";
+constexpr char kCommandFifo[] = "/tmp/vexa_cgi";
+constexpr char kDownloadList[] = "/tmp/dlist";
+constexpr char kFirmwareVersion[] = "/proc/quorin/fw_version";
+
+constexpr char kSdImages[] = "/opt/zeruvavu/localhost.images/sd";
+constexpr char kHdImages[] = "/opt/zeruvavu/localhost.images/hd";
+
+// The drives as files, and as the web server shows them.
+constexpr char kDrives[] = "/opt/zeruvavu/localhost.drives";
+constexpr char kDrivesUrl[] = "http://localhost.drives:8883";
+
+constexpr char kStartPageUrl[] = "http://127.0.0.1:8883/start.cgi";
+constexpr char kCommandScheme[] = "vexa://";
+
+}  // namespace vexa::paths

@@ -1,0 +1,64 @@
+// Small operations on byte strings. Letters are ASCII letters, whatever the locale.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexa {
+
+constexpr bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+constexpr char to_upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+constexpr char to_lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+constexpr bool is_letter(char c) {
+    return to_lower(c) >= 'a' && to_lower(c) <= 'z';
+}
+constexpr bool is_ascii(char c) {
+    return static_cast<unsigned char>(c) <= 0x7F;
+}
+constexpr bool is_control(char c) {
+    return static_cast<unsigned char>(c) < ' ';
+}
+constexpr bool is_blank(char c) {
+    return c == ' ' || is_control(c);
+}
+
+std::optional<int> hex_digit(char c);
+
+std::string upper_case(std::string_view text);
+std::string strlwr(std::string_view text);
+
+bool equals_ignoring_case(std::string_view a, std::string_view b);
+bool starts_with_ignoring_case(std::string_view text, std::string_view prefix);
+bool ends_with_ignoring_case(std::string_view text, std::string_view suffix);
+size_t find_ignoring_case(std::string_view text, std::string_view wanted);  // npos if it is not there
+
+constexpr bool contains(std::string_view text, std::string_view wanted) {
+    return text.find(wanted) != std::string_view::npos;
+}
+
+// The text before the first `separator`; all of it if there is none.
+std::string_view before(std::string_view text, std::string_view separator);
+// The text after the first `separator`, if there is one.
+std::optional<std::string_view> after(std::string_view text, std::string_view separator);
+// Takes `prefix` off the front of `text`, if it is there.
+bool consume(std::string_view& text, std::string_view prefix);
+std::string_view skip_leading(std::string_view text, std::string_view characters);
+
+// The pieces between the separators, empty ones included.
+std::vector<std::string_view> split(std::string_view text, char separator);
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
+
+// The value of the digits that the text begins with, held at INT_MAX; 0 if there are none.
+int leading_number(std::string_view text);
+
+[[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);
+
+}  // namespace vexa

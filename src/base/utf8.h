@@ -1,0 +1,19 @@
+// Stepping through UTF-8 text that may be damaged or in another encoding.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vexa {
+
+enum class Step { Back, Forward };
+
+// The signed number of bytes to the next or the previous character; 0 at that end of the text.
+int shift_byte(int position, std::string_view text, Step step);
+
+// As much of the text as fits into `bytes` without cutting a character in two.
+std::string_view whole_characters(std::string_view text, size_t bytes);
+
+void append_utf8(std::string& text, char32_t code_point);
+
+}  // namespace vexa

@@ -1,0 +1,197 @@
+// The script engine as the rest of the browser sees it. A page has one context; its document tree is made of
+// that context's objects.
+//
+// Numbers are 32-bit integers and strings are bytes. Reading or writing a member never runs page script and
+// never throws: on an empty handle, or when the context is out of memory, a read finds nothing and a write
+// does nothing. Only seEval, seEvalFile, seCallFunction and Call's conversions run script.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/key.h"
+
+namespace vexa {
+
+struct ScriptContext;
+struct ScriptObject;
+
+// Kept in every object for the browser, zero at first and out of any script's reach.
+struct HostSlots {
+    void* render_node = nullptr;
+    void* render_image = nullptr;
+    uint32_t tag_code = 0;
+};
+
+// An owning handle: the object lives at least as long. It is cheap to copy, may be empty, and must be gone
+// before its context ends.
+class Object {
+public:
+    Object() = default;
+    Object(ScriptContext* context, ScriptObject* object);  // takes a hold of its own
+    Object(const Object& other);
+    Object(Object&& other) noexcept;
+    Object& operator=(Object other) noexcept;
+    ~Object();
+
+    explicit operator bool() const { return object_ != nullptr; }
+    bool operator==(const Object& other) const { return object_ == other.object_; }
+
+    ScriptContext* context() const { return context_; }
+    ScriptObject* get() const { return object_; }
+    ScriptObject* release();   // hands the hold to a C caller, who gives it back with seFreeObject
+    HostSlots& slots() const;  // not for an empty handle
+
+private:
+    ScriptContext* context_ = nullptr;
+    ScriptObject* object_ = nullptr;
+};
+
+// ---- Contexts ----
+
+struct ContextHooks {
+    void (*print_error)(std::string_view message) = nullptr;
+    std::optional<std::string> (*get_source)(const std::string& path) = nullptr;
+    int (*daylight_saving_offset)(uint32_t seconds_since_1900) = nullptr;
+};
+
+struct ContextEnd {
+    void operator()(ScriptContext* context) const;
+};
+using ContextOwner = std::unique_ptr<ScriptContext, ContextEnd>;
+
+ContextOwner seCreateContext(const ContextHooks& hooks);  // empty on failure
+
+Object seGlobalObject(ScriptContext& context);
+Object sePrivateObject(
+    ScriptContext& context);  // one per context, for the browser's own use: no script reaches it
+
+// ---- Objects ----
+
+Object seMakeObject(ScriptContext& context);
+Object seMakeArray(ScriptContext& context);
+
+// A new object with the members, attributes and prototype link of `source` and empty host slots. Far faster
+// than putting the members one by one.
+Object seCopyObject(const Object& source);
+
+// ---- Members. Reads follow the `_prototype` links; writes go to the object itself, read-only or not. ----
+
+enum class ValueType { Undefined, Null, Boolean, Object, String, Number };
+
+enum class Attribs : uint8_t {
+    None = 0,
+    DontEnum = 1,
+    DontDelete = 2,
+    ReadOnly = 4,
+    Constant = 6,
+    Builtin = 7
+};
+
+bool seExists(const Object& object, Key key);
+ValueType seGetType(const Object& object, Key key);
+bool seIsPresent(const Object& object, Key key);  // neither undefined nor null
+
+Object seGetObjectEx(const Object& object, Key key);  // empty unless it is an object
+std::optional<std::string> seGetStringEx(const Object& object,
+                                         Key key);                    // a string, number or boolean, as text
+std::optional<int32_t> seGetNumberEx(const Object& object, Key key);  // only a finite number
+bool seGetBoolEx(const Object& object, Key key);
+
+void sePutObjectEx(const Object& object, Key key, const Object& value);  // null for an empty handle
+void sePutStringEx(const Object& object, Key key, std::string_view value);
+void sePutNumberEx(const Object& object, Key key, int32_t value);
+void sePutBoolEx(const Object& object, Key key, bool value);
+void sePutNullEx(const Object& object, Key key);
+void seMustAssign(const Object& object, Key key, const Object& source,
+                  Key source_key);  // a value of any type
+
+void seSetAttribs(const Object& object, Key key, Attribs attribs);
+void seDelete(const Object& object, Key key);
+
+// ---- Running script. A failure, a run of 5 s or a page of 64 MB ends that run alone. ----
+
+enum class Outcome { Failed, ReturnedFalse, Returned };
+
+bool seEval(ScriptContext& context, std::string_view source);
+bool seEvalFile(ScriptContext& context, const std::string& path);
+
+// Members of `scope` are visible in the body as variables. Empty if the body does not compile.
+Object seCompileFunction(const Object& scope, std::string_view body);
+Outcome seCallFunction(const Object& function, const Object& self);
+
+// While one lives, the time limit of the running scripts stands still: the viewer is answering a dialog.
+class ScriptClockPause {
+public:
+    explicit ScriptClockPause(ScriptContext& context);
+    ~ScriptClockPause();
+    ScriptClockPause(const ScriptClockPause&) = delete;
+    ScriptClockPause& operator=(const ScriptClockPause&) = delete;
+
+private:
+    ScriptContext& context_;
+};
+
+// ---- Native functions ----
+
+// One call of a native function. Its result is undefined unless one is set.
+class Call {
+public:
+    Call(ScriptContext& context, int count) : context_(context), count_(count) {}
+
+    ScriptContext& context() const { return context_; }
+    int count() const { return count_; }
+    Object self() const;
+
+    // Converted as the language does; an argument whose conversion fails is empty or 0.
+    ValueType type(int index) const;
+    std::string text(int index) const;
+    int32_t number(int index) const;
+    bool boolean(int index) const;
+    Object object(int index) const;  // empty unless it is an object
+
+    void return_object(const Object& value);  // null for an empty handle
+    void return_text(std::string_view value);
+    void return_number(int32_t value);
+    void return_boolean(bool value);
+    void return_null();
+
+private:
+    ScriptContext& context_;
+    int count_;
+};
+
+using NativeFunction = void (*)(Call& call);
+
+constexpr int kAnyArgumentCount = -1;
+
+// A row of a library table. Names are dotted paths from the object that is open, at first the global one;
+// objects missing on the way are made, and a step `_prototype` makes a link of the object's own.
+struct ScriptLibEntry {
+    enum class Kind : uint8_t {
+        Constant,
+        OpenObject,
+        CloseObject,
+        Function,
+        OpenPrototype,
+        ClosePrototype,
+        Assign
+    };
+
+    Kind kind;
+    const char* name = nullptr;
+    NativeFunction function = nullptr;
+    int min_arguments = 0;
+    int max_arguments = 0;
+    int32_t constant = 0;
+    const char* source = nullptr;  // Assign: the path whose value `name` takes
+};
+
+// The table must outlive the context.
+bool seAddLibTable(ScriptContext& context, std::span<const ScriptLibEntry> table);
+
+}  // namespace vexa
