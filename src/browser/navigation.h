@@ -1,0 +1,16 @@
+// Sending a page somewhere else. vexa_new_page is in page/upcalls.h.
+#pragma once
+
+#include <string_view>
+
+#include "page/browser_context.h"
+
+namespace vexa {
+
+// Runs a row of the file manager's menu on the page, then has the page loaded again at the same view.
+void run_command(PageRecord& page, std::string_view name);
+
+// Releases the page's frames, document and layout. It keeps its URL, history and place on the screen.
+void vexa_free_page(BrowserRecord& browser, PageRecord& page);
+
+}  // namespace vexa

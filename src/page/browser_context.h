@@ -1,0 +1,98 @@
+// The browser's main record, of which there is one. It belongs to the browser thread; workers get copies of
+// what they need.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/colour.h"
+#include "base/keys.h"
+#include "base/language.h"
+#include "page/image_record.h"
+#include "page/page_record.h"
+#include "vexa/vexa.h"
+
+namespace vexa {
+
+class CommandFifos;
+class DownloadQueue;
+class ImageQueue;
+
+enum class Zoom : uint8_t { Off, FourThirds, Double };
+
+enum class InputMode : uint8_t { SmallLetters, Capitals, Digits };
+
+// Counts time-out ticks down while a multi-tap character or a shortcut number waits for another press. Within
+// a key it also tells the editors what multi-tap made of it.
+struct KeyTimer {
+    static constexpr int kIdle = 0;
+    static constexpr int kFull = 20;
+    static constexpr int kInsert = -1;    // the first character of a key
+    static constexpr int kReplace = -2;   // the same key again
+    static constexpr int kCutShort = -3;  // another key ended the wait
+
+    int ticks = kIdle;
+
+    bool just_started() const { return ticks == kFull; }
+
+    // After a key: only a wait that it began goes on.
+    void settle() {
+        if (!just_started()) ticks = kIdle;
+    }
+};
+
+// The key whose row multi-tap is walking through.
+struct MultiTap {
+    RemoteKey key = RemoteKey::None;
+    size_t index = 0;
+};
+
+struct UserAgent {
+    std::string firmware = "00-00-000000-00-000-400-000";
+    std::string screen;
+    std::string hardware_address = "00.00.00.00.00.00";
+
+    std::string text() const;
+};
+
+constexpr int kThemeColourCount = 7;
+
+struct BrowserContext {
+    bool hd = false;
+    Zoom zoom = Zoom::Off;
+    Language language = Language::English;
+    InputMode input_mode = InputMode::SmallLetters;
+    KeyTimer key_timer;
+    MultiTap multi_tap;
+    RemoteKey injected_key = RemoteKey::None;
+    std::array<Colour, kThemeColourCount> theme_colours{};  // USER1 to USER7
+    UserAgent user_agent;
+    ImageRecord sd_logo;  // their entries have a picture only while a theme is on
+    ImageRecord hd_logo;
+    PageCache cache;
+
+    PageRecord top_page;
+    PageRecord url_frame;
+    PageRecord menu_frame;
+    PageRecord* current_page = &top_page;
+
+    // Known only to the folders that make them. Last, so that their threads end before anything above goes.
+    std::shared_ptr<CommandFifos> fifos;
+    std::shared_ptr<ImageQueue> image_queue;
+    std::shared_ptr<DownloadQueue> downloads;
+};
+
+inline Size screen_size(const BrowserRecord& browser) {
+    return {browser.width, browser.height};
+}
+
+inline void vexa_set_state(AppRecord& app, AppState state) {
+    app.state = state;
+}
+inline void vexa_set_state(BrowserRecord& browser, BrowserState state) {
+    browser.state = state;
+}
+
+}  // namespace vexa

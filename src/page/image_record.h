@@ -1,0 +1,64 @@
+// The pictures of a page, and the cached files behind them.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+
+#include "base/geometry.h"
+#include "engine/engine.h"
+#include "graphics/surface.h"
+
+namespace vexa {
+
+struct CacheEntry {
+    std::string url;
+    std::string file;
+    int index_number = 0;  // carried through the index file
+    int64_t size = 0;
+    int references = 0;  // the holds on it
+    bool pending = false;
+    bool failed = false;
+    Pixmap picture;  // decoded at first use, and kept while anything holds the entry
+};
+
+// One reference to a cache entry, which stays valid even if the cache drops it.
+class CacheHold {
+public:
+    CacheHold() = default;
+    explicit CacheHold(std::shared_ptr<CacheEntry> entry);
+    CacheHold(CacheHold&& other) noexcept = default;
+    CacheHold& operator=(CacheHold other) noexcept;
+    ~CacheHold();
+
+    explicit operator bool() const { return entry_ != nullptr; }
+    CacheEntry* operator->() const { return entry_.get(); }
+    const std::shared_ptr<CacheEntry>& entry() const { return entry_; }
+
+private:
+    std::shared_ptr<CacheEntry> entry_;
+};
+
+struct ImageRecord {
+    Point position;  // on the drawing target
+    Size size;       // that the picture is drawn at
+    Point offset;    // into the drawn picture, where the visible part begins
+    Size repeat;     // the area to cover; empty for none
+    bool tile_x = false;
+    bool tile_y = false;
+    std::string written_url;
+    CacheHold entry;
+    Object holder;  // the node whose picture it is
+};
+
+struct PageCache {
+    std::list<std::shared_ptr<CacheEntry>> entries;  // most recently used first
+    int next_file_number = 0;
+    int64_t total = 0;
+    int64_t limit = 0;
+    bool persistent = false;
+    bool reset_requested = false;
+};
+
+}  // namespace vexa

@@ -1,0 +1,168 @@
+// One page or frame: where it is on the screen, its document, and its present layout. Only the browser thread
+// touches it.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/colour.h"
+#include "base/geometry.h"
+#include "base/language.h"
+#include "engine/engine.h"
+#include "graphics/surface.h"
+#include "page/atom.h"
+#include "page/image_record.h"
+#include "page/page_pool.h"
+#include "page/tvid.h"
+
+namespace vexa {
+
+// What the page needs next. A later one includes the earlier, and keys act only on an idle page.
+enum class PageState : uint8_t {
+    Idle = 0,
+    LayingOut = 1,
+    Relayout = 2,
+    RelayoutToTarget = 3,  // and show the '#' target
+    FirstLayout = 4,       // from the start of the parse on
+    Load = 5,
+    StopBrowser = 7,
+};
+
+struct LoadFlags {
+    bool post = false;
+    bool no_cache = false;
+    bool skip_image_wait = false;
+
+    // As the log prints them.
+    int bits() const { return (post ? 1 : 0) | (no_cache ? 2 : 0) | (skip_image_wait ? 4 : 0); }
+};
+
+struct Margins {
+    int left = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
+struct PageColours {
+    Colour background = kNoColour;
+    Colour focus_text = kNoColour;
+    Colour focus_bar = kNoColour;    // behind a focused link
+    Colour focus_frame = kNoColour;  // round a focused picture or control
+};
+
+// What the `file` attribute of BODY says.
+struct FileMode {
+    bool shows_logo = false;
+    bool controls_locked = false;
+    bool read = false;
+    bool write = false;
+};
+
+// What BODY gives the play keys.
+struct MediaLists {
+    std::optional<LinkKind> kind;  // Video, Audio or Photo
+    std::optional<std::string> video;
+    std::optional<std::string> audio;
+    std::optional<std::string> photo;
+};
+
+struct MetaRefresh {
+    int32_t due = 0;  // uptime second
+    bool immediate = false;
+    std::optional<std::string> url;  // none: the page's own
+};
+
+struct HistoryEntry {
+    std::string url;
+    bool post = false;
+    Point scroll;
+    std::optional<Point> focus;
+    std::string focus_id;
+};
+
+struct History {
+    std::deque<HistoryEntry> entries;  // oldest first
+    size_t position = 0;
+
+    HistoryEntry* current() { return entries.empty() ? nullptr : &entries[position]; }
+};
+
+struct LoadedScript {
+    Object element;
+    std::string url;  // as written
+};
+
+// Everything that one layout pass builds.
+struct PageLayout {
+    PagePool pool;
+    Atom* atoms = nullptr;
+    std::vector<Atom*> controls;
+    std::vector<Atom*> marquees;  // those that scroll
+    TvidTable tvids;
+    Object first_focus;  // the element that the fragment or `onloadset` names
+    Object onload_element;
+};
+
+struct PageRecord {
+    // First, so that it outlives every handle below.
+    ContextOwner script;
+
+    PageState state = PageState::Idle;
+    bool internal = false;  // the URL entry or the context menu
+    bool locked = false;
+    bool deletion_locked = false;
+    PageRecord* parent = nullptr;
+    std::list<PageRecord> frames;
+
+    std::string url;  // of the document, or of the next one once a load has been asked for
+    LoadFlags load_flags;
+    History history;
+
+    std::optional<std::string> source;  // fetched and not yet parsed; none for the error page
+    bool trusted = false;               // the document is one of the box's own
+    std::string base_url;
+    std::string title;
+    Encoding encoding = Encoding::Latin1;
+    std::optional<MetaRefresh> refresh;
+    Object document;
+    std::string written;  // by scripts, for the parser to read next
+    std::vector<LoadedScript> loaded_scripts;
+    std::list<ImageRecord> images;
+    ImageRecord* background = nullptr;  // one of `images`
+    CacheHold previous_background;      // spares decoding it again for the next document
+
+    Point frame_offset;  // of the view on the back buffer
+    Size view;
+    Margins margins;
+    Point origin;  // of the content within the view
+    Size document_size;
+    Point scroll;
+
+    PageColours colours;
+    FileMode file_mode;
+    MediaLists media_lists;
+    PageLayout layout;
+
+    Atom* focused = nullptr;
+    Rect focus_rect;      // in the document
+    Pixmap focus_pixmap;  // the screen below it
+
+    void request(PageState wanted) {
+        if (state < wanted) state = wanted;
+    }
+
+    Point to_screen(Point in_document) const { return in_document + origin + frame_offset - scroll; }
+};
+
+// Frees the atoms with all that points to them, the focus included.
+void release_layout(PageRecord& page);
+
+// Gives the node a new picture, which lasts until the document goes or drop_image.
+ImageRecord& add_image(PageRecord& page, const Object& holder);
+void drop_image(PageRecord& page, ImageRecord& image);
+
+}  // namespace vexa

@@ -1,0 +1,16 @@
+// The file manager's actions, as a context menu and as "vexa://" commands.
+#pragma once
+
+#include <string_view>
+
+#include "page/browser_context.h"
+
+namespace vexa {
+
+// Fills the context-menu frame with what the current page allows; it has no atoms if that is nothing.
+void create_menu_frame(BrowserRecord& browser);
+
+// Runs the row of that name to its end, with its questions and its message.
+void menu_process(PageRecord& page, std::string_view name);
+
+}  // namespace vexa
