@@ -40,7 +40,8 @@ public:
     std::optional<int> poll();  // its status, once it has ended
     int wait();
     void signal(int number) const;
-    void kill();  // it and whatever it started; then waits
+    void kill();     // it and whatever it started; then waits
+    void release();  // lets it run on, for a program that must never be cut short
 
 private:
     pid_t pid_ = 0;

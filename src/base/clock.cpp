@@ -1,0 +1,46 @@
+#include "base/clock.h"
+
+#include <sys/sysinfo.h>
+
+#include <atomic>
+#include <thread>
+
+namespace vexa {
+namespace {
+
+std::atomic<int> long_wait_speed = 1;
+
+}  // namespace
+
+int32_t vexa_jiffies() {
+    struct sysinfo system {};
+    sysinfo(&system);
+    return static_cast<int32_t>(system.uptime);
+}
+
+uint32_t timer_now_ms() {
+    // Not the time of day, which jumps when the box first reaches a time server.
+    using Clock = std::chrono::steady_clock;
+    static const Clock::time_point base = Clock::now() - std::chrono::seconds(1);
+    return static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - base).count());
+}
+
+int microseconds_of_second() {
+    const auto within_second = std::chrono::system_clock::now().time_since_epoch() % std::chrono::seconds(1);
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(within_second).count());
+}
+
+int random_seed(int n) {
+    return microseconds_of_second() % n + 1;
+}
+
+void long_wait(std::chrono::milliseconds time) {
+    std::this_thread::sleep_for(std::chrono::microseconds(time) / long_wait_speed.load());
+}
+
+void speed_up_long_waits(int factor) {
+    long_wait_speed = factor;
+}
+
+}  // namespace vexa

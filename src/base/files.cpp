@@ -1,0 +1,116 @@
+#include "base/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+
+#include "vexa/host.h"
+
+namespace vexa {
+namespace {
+
+constexpr size_t kSmallestRead = 4096;
+
+// Reads on behind what `content` holds, in growing steps. Returns as read() does.
+ssize_t read_more(const Descriptor& file, std::string& content, size_t limit) {
+    const size_t had = content.size();
+    content.resize(std::min(limit, had + std::max(had, kSmallestRead)));
+    const ssize_t count = TEMP_FAILURE_RETRY(read(file.get(), content.data() + had, content.size() - had));
+    content.resize(had + static_cast<size_t>(std::max<ssize_t>(count, 0)));
+    return count;
+}
+
+}  // namespace
+
+Descriptor::~Descriptor() {
+    const int reason = errno;
+    close();
+    errno = reason;
+}
+
+bool Descriptor::close() {
+    return descriptor_ < 0 || ::close(std::exchange(descriptor_, -1)) == 0;
+}
+
+Descriptor open_file(const std::string& path, int flags, mode_t mode) {
+    return Descriptor(static_cast<int>(TEMP_FAILURE_RETRY(open(path.c_str(), flags | O_CLOEXEC, mode))));
+}
+
+bool write_all(const Descriptor& file, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t count = TEMP_FAILURE_RETRY(write(file.get(), data.data(), data.size()));
+        if (count <= 0) return false;
+        data.remove_prefix(static_cast<size_t>(count));
+    }
+    return true;
+}
+
+std::optional<std::string> read_all(const Descriptor& file, size_t limit) {
+    std::string content;
+    while (content.size() < limit) {
+        const ssize_t count = read_more(file, content, limit);
+        if (count < 0 && errno != EAGAIN) return std::nullopt;
+        if (count <= 0) break;
+    }
+    return content;
+}
+
+std::optional<std::string> read_file(const std::string& path, size_t limit) {
+    const Descriptor file = open_file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return read_all(file, limit);
+}
+
+bool replace_file(const std::string& path, std::string_view content, mode_t mode) {
+    std::string draft = path + ".XXXXXX";
+    Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
+    if (!file) return false;
+
+    fchmod(file.get(), mode);  // a FAT drive refuses, and has no modes anyway
+    if (write_all(file, content) && fsync(file.get()) == 0 && file.close() &&
+        rename(draft.c_str(), path.c_str()) == 0) {
+        return true;
+    }
+    const int reason = errno;
+    unlink(draft.c_str());
+    errno = reason;
+    return false;
+}
+
+bool write_to_fifo(const std::string& path, std::string_view data) {
+    const Descriptor fifo = open_file(path, O_WRONLY | O_NONBLOCK | O_APPEND);
+    return fifo && write_to_fifo(fifo, data);
+}
+
+bool write_to_fifo(const Descriptor& fifo, std::string_view data) {
+    // The reader may leave at any moment, and what the host does about SIGPIPE is not ours to change.
+    sigset_t broken_pipe;
+    sigset_t previous;
+    sigemptyset(&broken_pipe);
+    sigaddset(&broken_pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &broken_pipe, &previous);
+
+    const bool written = write_all(fifo, data);
+    if (!written && errno == EPIPE) {
+        const timespec at_once{};
+        sigtimedwait(&broken_pipe, nullptr, &at_once);
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return written;
+}
+
+bool is_directory(const std::string& path) {
+    return isdir(path.c_str()) != 0;
+}
+
+bool file_exists(const std::string& path) {
+    return isfileexist(path.c_str()) != 0;
+}
+
+}  // namespace vexa

@@ -1,0 +1,215 @@
+#include "base/process.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <mutex>
+#include <utility>
+
+#include "base/files.h"
+
+namespace vexa {
+namespace {
+
+constexpr int kFirstPrivateDescriptor = STDERR_FILENO + 1;
+
+// A child reads the environment until it has started its program.
+std::mutex environment_lock;
+
+// Holds the environment still and keeps the host's signal handlers out of a child that shares our memory.
+class SpawnGuard {
+public:
+    SpawnGuard() {
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_SETMASK, &all, &previous_);
+    }
+    ~SpawnGuard() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    SpawnGuard(const SpawnGuard&) = delete;
+    SpawnGuard& operator=(const SpawnGuard&) = delete;
+
+private:
+    std::lock_guard<std::mutex> lock_{environment_lock};
+    sigset_t previous_{};
+};
+
+struct Pipe {
+    Descriptor from;
+    Descriptor into;
+};
+
+std::optional<Pipe> make_pipe() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return std::nullopt;
+    return Pipe{Descriptor(ends[0]), Descriptor(ends[1])};
+}
+
+std::vector<char*> argument_vector(const Command& command) {
+    std::vector<char*> vector;
+    vector.reserve(command.arguments.size() + 1);
+    for (const std::string& argument : command.arguments)
+        vector.push_back(const_cast<char*>(argument.c_str()));
+    vector.push_back(nullptr);
+    return vector;
+}
+
+int status_from(int wait_status) {
+    return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : kKilledBySignal + WTERMSIG(wait_status);
+}
+
+// The next three run in the new process, where nothing may allocate or take a lock.
+
+void reset_signals() {
+    for (int number = 1; number < NSIG; ++number) std::signal(number, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+void arrange_descriptors(const Command& command) {
+    const int nowhere = open("/dev/null", O_RDWR);
+    dup2(nowhere, STDIN_FILENO);
+    if (command.output || command.discard_output) dup2(command.output.value_or(nowhere), STDOUT_FILENO);
+    if (command.discard_errors) dup2(nowhere, STDERR_FILENO);
+
+    if (close_range(kFirstPrivateDescriptor, UINT_MAX, CLOSE_RANGE_CLOEXEC) != 0) {
+        const int limit = getdtablesize();
+        for (int file = kFirstPrivateDescriptor; file < limit; ++file) fcntl(file, F_SETFD, FD_CLOEXEC);
+    }
+    if (command.inherited) fcntl(*command.inherited, F_SETFD, 0);
+}
+
+// Returns only if the program could not be started.
+void become(const Command& command, char* const* arguments) {
+    arrange_descriptors(command);
+    if (command.file_mask) umask(*command.file_mask);
+    if (!command.directory.empty() && chdir(command.directory.c_str()) != 0) return;
+    reset_signals();
+    execvp(command.path.empty() ? arguments[0] : command.path.c_str(), arguments);
+}
+
+// With vfork, because a fork would have the browser fault in every page of its screens again.
+[[gnu::noinline]] pid_t spawn(const Command& command, char* const* arguments) {
+    const pid_t pid = vfork();  // NOLINT(clang-analyzer-security.insecureAPI.vfork)
+    if (pid == 0) {
+        setpgid(0, 0);  // NOLINT(clang-analyzer-unix.Vfork)
+        become(command, arguments);
+        _exit(kCannotStart);
+    }
+    if (pid > 0) setpgid(pid, pid);  // where vfork is a plain fork, the child may not have got that far
+    return pid;
+}
+
+}  // namespace
+
+Child::Child(const Command& command) {
+    const std::vector<char*> arguments = argument_vector(command);
+    const SpawnGuard guard;
+    pid_ = spawn(command, arguments.data());
+}
+
+Child::Child(Child&& other) noexcept : pid_(std::exchange(other.pid_, 0)), status_(other.status_) {}
+
+Child& Child::operator=(Child other) noexcept {
+    std::swap(pid_, other.pid_);
+    std::swap(status_, other.status_);
+    return *this;
+}
+
+Child::~Child() {
+    kill();
+}
+
+std::optional<int> Child::poll() {
+    if (status_ || !*this || child_has_ended(pid_)) return wait();
+    return std::nullopt;
+}
+
+int Child::wait() {
+    if (!status_) {
+        int wait_status = 0;
+        const bool reaped = *this && TEMP_FAILURE_RETRY(waitpid(pid_, &wait_status, 0)) == pid_;
+        status_ = reaped ? status_from(wait_status) : kCannotStart;
+    }
+    return *status_;
+}
+
+void Child::signal(int number) const {
+    if (*this && !status_) ::kill(pid_, number);
+}
+
+void Child::kill() {
+    if (poll()) return;
+    killpg(pid_, SIGKILL);
+    signal(SIGKILL);  // it may have left its group
+    wait();
+}
+
+void Child::release() {
+    pid_ = 0;
+}
+
+bool child_has_ended(pid_t pid) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
+}
+
+int run_program(const Command& command) {
+    return Child(command).wait();
+}
+
+std::optional<std::string> program_output(Command command) {
+    auto pipe = make_pipe();
+    if (!pipe) return std::nullopt;
+    command.output = pipe->into.get();
+    Child child(command);
+    pipe->into.close();
+    auto output = read_all(pipe->from);
+    if (child.wait() != 0) return std::nullopt;
+    return output;
+}
+
+Command shell_command(std::string line) {
+    return {.arguments = {"sh", "-c", std::move(line)}, .path = "/bin/sh"};
+}
+
+int run_shell(std::string line) {
+    return run_program(shell_command(std::move(line)));
+}
+
+bool run_in_background(const Command& command) {
+    // Starting the program closes the pipe; a byte in it means that it did not start.
+    auto failure = make_pipe();
+    if (!failure) return false;
+    const std::vector<char*> arguments = argument_vector(command);
+    const SpawnGuard guard;
+
+    // The process in between ends at once, which leaves the program for init to reap.
+    const pid_t between = fork();
+    if (between == 0) {
+        setsid();
+        const pid_t program = fork();
+        if (program == 0) become(command, arguments.data());
+        _exit(program > 0 || write_all(failure->into, "!") ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    if (between < 0) return false;
+    waitpid(between, nullptr, 0);
+    failure->into.close();
+    return read_all(failure->from) == "";
+}
+
+void set_environment(const std::string& name, const std::optional<std::string>& value) {
+    const std::lock_guard lock(environment_lock);
+    if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+    } else {
+        unsetenv(name.c_str());
+    }
+}
+
+}  // namespace vexa

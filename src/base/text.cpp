@@ -1,0 +1,118 @@
+#include "base/text.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+
+namespace vexa {
+namespace {
+
+constexpr int kDecimal = 10;
+
+bool same_letter(char a, char b) {
+    return to_lower(a) == to_lower(b);
+}
+
+}  // namespace
+
+std::optional<int> hex_digit(char c) {
+    if (is_digit(c)) return c - '0';
+    const char letter = to_lower(c);
+    if (letter >= 'a' && letter <= 'f') return letter - 'a' + kDecimal;
+    return std::nullopt;
+}
+
+std::string upper_case(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), to_upper);
+    return result;
+}
+
+std::string strlwr(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), to_lower);
+    return result;
+}
+
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, same_letter);
+}
+
+bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
+    return equals_ignoring_case(text.substr(0, prefix.size()), prefix);
+}
+
+bool ends_with_ignoring_case(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() &&
+           equals_ignoring_case(text.substr(text.size() - suffix.size()), suffix);
+}
+
+size_t find_ignoring_case(std::string_view text, std::string_view wanted) {
+    const auto* found = std::search(text.begin(), text.end(), wanted.begin(), wanted.end(), same_letter);
+    if (found == text.end() && !wanted.empty()) return std::string_view::npos;
+    return static_cast<size_t>(found - text.begin());
+}
+
+std::string_view before(std::string_view text, std::string_view separator) {
+    return text.substr(0, text.find(separator));
+}
+
+std::optional<std::string_view> after(std::string_view text, std::string_view separator) {
+    const size_t at = text.find(separator);
+    if (at == std::string_view::npos) return std::nullopt;
+    return text.substr(at + separator.size());
+}
+
+bool consume(std::string_view& text, std::string_view prefix) {
+    if (!text.starts_with(prefix)) return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
+
+std::string_view skip_leading(std::string_view text, std::string_view characters) {
+    return text.substr(std::min(text.find_first_not_of(characters), text.size()));
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
+        pieces.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    while (const auto rest = after(text, from)) {
+        result.append(text.substr(0, text.size() - rest->size() - from.size())).append(to);
+        text = *rest;
+    }
+    return result.append(text);
+}
+
+int leading_number(std::string_view text) {
+    long long value = 0;
+    for (const char c : text) {
+        if (!is_digit(c)) break;
+        value = std::min<long long>(value * kDecimal + (c - '0'), INT_MAX);
+    }
+    return static_cast<int>(value);
+}
+
+std::string format(const char* pattern, ...) {
+    va_list arguments;
+    va_start(arguments, pattern);
+    const int length = std::vsnprintf(nullptr, 0, pattern, arguments);
+    va_end(arguments);
+
+    std::string result(static_cast<size_t>(std::max(length, 0)), '\0');
+    va_start(arguments, pattern);
+    std::vsnprintf(result.data(), result.size() + 1, pattern, arguments);
+    va_end(arguments);
+    return result;
+}
+
+}  // namespace vexa

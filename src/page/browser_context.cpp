@@ -1,0 +1,15 @@
+#include "page/browser_context.h"
+
+AppRecord* vexa_app;
+BrowserRecord* vexa_browser;
+OsdRecord* vexa_osd;
+BrowserContext* vexa_page;
+
+namespace vexa {
+
+std::string UserAgent::text() const {
+    return "Quorin/" + firmware + "/00-000 Firefox/0.8.0+ (vexa2 TV Res" + screen +
+           "  mac_addr=" + hardware_address + ")";
+}
+
+}  // namespace vexa

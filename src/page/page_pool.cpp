@@ -1,0 +1,29 @@
+#include "page/page_pool.h"
+
+#include <algorithm>
+
+namespace vexa {
+
+std::string_view PagePool::keep(std::string_view text) {
+    if (text.empty()) return {};
+    auto* copy = static_cast<char*>(memory_.allocate(text.size(), 1));
+    std::ranges::copy(text, copy);
+    return {copy, text.size()};
+}
+
+void PagePool::bind(const Object& node, Atom& atom) {
+    if (!node) return;
+    void*& slot = node.slots().render_node;
+    if (slot == nullptr) bound_.push_back(node);
+    slot = &atom;
+}
+
+void PagePool::release() {
+    for (const Object& node : bound_) node.slots().render_node = nullptr;
+    bound_.clear();
+    for (const Owned& owned : owned_) owned.destroy(owned.record);
+    owned_.clear();
+    memory_.release();
+}
+
+}  // namespace vexa
