@@ -16,12 +16,20 @@ struct Length {
     Unit unit = Unit::None;
     int value = 0;
 
+    static constexpr Length pixels(int count) { return {Unit::Pixels, count}; }
+
+    bool given() const { return unit != Unit::None; }
+    bool in_pixels() const { return unit == Unit::Pixels; }
+    bool in_percent() const { return unit == Unit::Percent; }
+
     // By unit first: where two meet, pixels win over a share.
     auto operator<=>(const Length&) const = default;
 };
 
 // No number of a page is taken as larger.
 constexpr int kMaxPageNumber = 0xFFFFF;
+
+constexpr std::string_view kDigits = "0123456789";
 
 Colour getcolor(std::string_view text);
 Length width2i(std::string_view text);
