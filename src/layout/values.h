@@ -29,6 +29,7 @@ struct Length {
 // No number of a page is taken as larger.
 constexpr int kMaxPageNumber = 0xFFFFF;
 
+constexpr int kWholePercent = 100;
 constexpr std::string_view kDigits = "0123456789";
 
 Colour getcolor(std::string_view text);

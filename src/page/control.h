@@ -1,6 +1,7 @@
 // Form controls and their forms. The layout pass makes them, the keys change them and the painter shows them.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -78,6 +79,12 @@ struct SelectList {
     std::vector<Option> options;
     int first_shown = 0;
     int current = 0;
+    int published = 0;  // `selectedIndex` as the browser last read or wrote it; any other is a script's
+
+    // In the first row, or as near to it as the end of the list allows.
+    void show_current(int rows) {
+        first_shown = std::max(std::min(current, static_cast<int>(options.size()) - rows), 0);
+    }
 };
 
 struct TextArea {
@@ -87,6 +94,7 @@ struct TextArea {
     };
 
     std::string text;
+    std::string given;        // the element's `value` at the last layout
     std::vector<Line> lines;  // parse_textarea leaves at least one
     int first_shown = 0;
     int cursor_line = 0;

@@ -1,0 +1,139 @@
+#include "layout/css_matcher.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "base/text.h"
+#include "layout/render_state.h"
+
+namespace vexa {
+namespace {
+
+using Combinator = CssSelector::Combinator;
+using Comparison = CssSelector::Comparison;
+
+constexpr long long kBytesPerStep = 8;
+
+constexpr bool is_hyphen(char c) {
+    return c == '-';
+}
+
+// Only the first place where the letters occur is looked at.
+bool has_word(std::string_view text, std::string_view word, bool (*separates)(char)) {
+    const size_t start = find_ignoring_case(text, word);
+    if (start == std::string_view::npos) return false;
+    const size_t end = start + word.size();
+    return (start == 0 || separates(text[start - 1])) && (end == text.size() || separates(text[end]));
+}
+
+bool fits(const CssSelector& selector, std::string_view text) {
+    switch (selector.comparison) {
+        case Comparison::Word: return has_word(text, selector.value, is_blank);
+        case Comparison::HyphenatedWord: return has_word(text, selector.value, is_hyphen);
+        case Comparison::Contains: return find_ignoring_case(text, selector.value) != std::string_view::npos;
+        default: return equals_ignoring_case(text, selector.value);
+    }
+}
+
+long long comparison_steps(std::string_view text, std::string_view wanted) {
+    const long long places = std::max<long long>(std::ssize(text) - std::ssize(wanted) + 1, 0);
+    return places * std::ssize(wanted) / kBytesPerStep;
+}
+
+bool asks_for_class(const CssSelector& selector) {
+    return selector.attribute == Attr::Class && selector.comparison == Comparison::Word &&
+           !selector.value.empty() && std::ranges::none_of(selector.value, is_blank);
+}
+
+}  // namespace
+
+void StyleMatcher::use(std::vector<CssRule> rules) {
+    rules_ = std::move(rules);
+    for (const CssRule& rule : rules_) file_for(rule).push_back(&rule);
+}
+
+StyleMatcher::Rules& StyleMatcher::file_for(const CssRule& rule) {
+    const CssSelector& last = rule.selectors.back();
+    if (last.attribute == Attr::Id && last.comparison == Comparison::Equals)
+        return by_id_[upper_case(last.value)];
+    return asks_for_class(last) ? by_class_[upper_case(last.value)] : by_tag_[last.tag];
+}
+
+std::span<const CssRule* const> StyleMatcher::rules_for(const WalkedNode& element) {
+    if (rules_.empty()) return {};
+    steps_.earn(kStepsPerElement);
+    candidates_.clear();
+
+    for (const Tag tag : {Tag::Unknown, element.tag}) {
+        if (const auto found = by_tag_.find(tag); found != by_tag_.end()) consider(found->second);
+    }
+    if (const auto id = element.value(Attr::Id)) consider(by_id_, *id);
+    for (std::string_view classes = element.value(Attr::Class).value_or(""); !classes.empty();) {
+        const std::string_view name(classes.begin(), std::ranges::find_if(classes, is_blank));
+        consider(by_class_, name);
+        classes.remove_prefix(std::min(name.size() + 1, classes.size()));
+    }
+
+    std::erase_if(candidates_, [&](const CssRule* rule) { return !matches(*rule, element); });
+    return candidates_;
+}
+
+void StyleMatcher::consider(const Rules& rules) {
+    if (steps_.exhausted() || !steps_.spend(std::ssize(candidates_) + std::ssize(rules))) return;
+    merged_.clear();
+    std::ranges::set_union(candidates_, rules, std::back_inserter(merged_));
+    candidates_.swap(merged_);
+}
+
+void StyleMatcher::consider(const RulesByName& index, std::string_view name) {
+    if (index.empty()) return;
+    if (const auto found = index.find(upper_case(name)); found != index.end()) consider(found->second);
+}
+
+// From right to left. After a mismatch the search for an ancestor goes on further up, but only until a child
+// or sibling step has been taken.
+bool StyleMatcher::matches(const CssRule& rule, const WalkedNode& element) {
+    const WalkedNode* node = &element;
+    std::optional<size_t> retry_from;
+    for (size_t left = rule.selectors.size(); left > 0;) {
+        const CssSelector& selector = rule.selectors[left - 1];
+        if (selector.combinator != Combinator::Same) {
+            node = selector.combinator == Combinator::Sibling ? node->previous : node->parent;
+            retry_from = selector.combinator == Combinator::Descendant ? std::optional(left) : std::nullopt;
+        }
+        if (node == nullptr || steps_.exhausted()) return false;
+
+        if (passes(selector, *node)) {
+            --left;
+        } else if (retry_from) {
+            left = *retry_from;
+        } else {
+            return false;
+        }
+    }
+    return steps_.spend(std::ssize(rule.declarations));
+}
+
+bool StyleMatcher::passes(const CssSelector& selector, const WalkedNode& node) {
+    steps_.spend(1);
+    if (selector.tag != Tag::Unknown && selector.tag != node.tag) return false;
+    if (selector.attribute == Attr::Unknown) return true;
+
+    steps_.spend(std::ssize(node.attributes));
+    const Attribute* attribute = node.attribute(selector.attribute);
+    if (attribute == nullptr) return false;
+    if (selector.comparison == Comparison::Present) return true;
+    return attribute->value && steps_.spend(comparison_steps(*attribute->value, selector.value)) &&
+           fits(selector, *attribute->value);
+}
+
+void style_match(RenderState& pass) {
+    for (const CssRule* rule : pass.styles.rules_for(pass.node())) {
+        // Backwards, so that within a rule the first declaration stands.
+        std::for_each(
+            rule->declarations.rbegin(), rule->declarations.rend(),
+            [&](const CssDeclaration& declared) { declared.property->apply(pass, declared.value); });
+    }
+}
+
+}  // namespace vexa

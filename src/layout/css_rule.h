@@ -1,0 +1,54 @@
+// The rules of a page's style sheets in the form in which they are matched. Scripts can change a sheet at any
+// time, so every layout pass compiles them anew.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "page/vocabulary.h"
+
+namespace vexa {
+
+struct RenderState;
+
+// One test of an element.
+struct CssSelector {
+    // Where the element of the next test to the right is.
+    enum class Combinator : uint8_t { Same, Descendant, Child, Sibling };
+    enum class Comparison : uint8_t { Present, Equals, Word, HyphenatedWord, Contains };
+
+    Tag tag = Tag::Unknown;          // or any
+    Attr attribute = Attr::Unknown;  // or none
+    Comparison comparison = Comparison::Present;
+    Combinator combinator = Combinator::Same;
+    std::string value;
+};
+
+struct CssProperty {
+    std::string_view name;                                      // in camel case
+    std::optional<uint32_t> (*compile)(std::string_view text);  // nothing for a value that it does not take
+    void (*apply)(RenderState& pass, uint32_t value);
+};
+
+struct CssDeclaration {
+    const CssProperty* property;
+    uint32_t value;
+};
+
+struct CssRule {
+    int weight = 0;
+    std::vector<CssSelector> selectors;  // from left to right
+    std::vector<CssDeclaration> declarations;
+};
+
+// Lightest first, and in the order written where weights are equal.
+std::vector<CssRule> prepare_stylesheet(const Object& document);
+
+// None for a property that has no effect here.
+const CssProperty* properties2num(std::string_view name);
+
+}  // namespace vexa

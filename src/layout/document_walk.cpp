@@ -1,0 +1,97 @@
+#include "layout/document_walk.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "layout/values.h"
+#include "page/node.h"
+
+namespace vexa {
+
+const Attribute* WalkedNode::attribute(Attr code) const {
+    const auto found = std::ranges::find(attributes, code, &Attribute::code);
+    return found != attributes.end() ? &*found : nullptr;
+}
+
+std::optional<std::string_view> WalkedNode::value(Attr code) const {
+    const Attribute* found = attribute(code);
+    return found != nullptr ? found->value : std::nullopt;
+}
+
+int WalkedNode::number(Attr code) const {
+    return atooi(value(code).value_or(""));
+}
+
+template <typename T>
+std::span<const T> DocumentWalk::keep(std::span<const T> items) {
+    if (items.empty()) return {};
+    T* copy = std::pmr::polymorphic_allocator<T>(&memory_).allocate(items.size());
+    std::uninitialized_copy(items.begin(), items.end(), copy);
+    return {copy, items.size()};
+}
+
+void DocumentWalk::start(const Object& document) {
+    visited_.insert(document.get());
+    path_.push_back(visit(document, nullptr, nullptr));
+}
+
+bool DocumentWalk::to_first_child() {
+    Object child = seGetObjectEx(object(), Name::firstChild);
+    if (!is_new(child)) return false;
+    path_.push_back(visit(std::move(child), &node(), nullptr));
+    return true;
+}
+
+bool DocumentWalk::to_next_sibling() {
+    Object sibling = seGetObjectEx(object(), Name::nextSibling);
+    if (!is_new(sibling)) return false;
+    path_.back() = visit(std::move(sibling), node().parent, &node());
+    return true;
+}
+
+std::optional<std::string> DocumentWalk::text(Name member) {
+    return read_text(object(), member);
+}
+
+bool DocumentWalk::is_new(const Object& object) {
+    return object && !reading_.exhausted() && visited_.insert(object.get()).second;
+}
+
+DocumentWalk::Place DocumentWalk::visit(Object object, const WalkedNode* parent, const WalkedNode* previous) {
+    WalkedNode found{.tag = tag_of(object), .parent = parent, .previous = previous};
+    if (found.tag != Tag::Unknown && found.tag != Tag::Text) found.attributes = read_attributes(object);
+    return {std::move(object), keep<WalkedNode>({&found, 1}).data()};
+}
+
+std::span<const Attribute> DocumentWalk::read_attributes(const Object& element) {
+    const Object list = seGetObjectEx(element, Name::attributes);
+    const int length = seGetNumberEx(list, Name::length).value_or(0);
+
+    attributes_.clear();
+    for (int index = 0; index < length && reading_.spend(sizeof(Attribute)); ++index) {
+        const Object item = seGetObjectEx(list, index);
+        if (!item) break;
+        if (attribute_of(item) == Attr::Unknown) continue;
+
+        Attribute& attribute =
+            attributes_.emplace_back(Attribute{.code = attribute_of(item), .index = index});
+        if (const auto value = read_text(item, Name::nodeValue)) {
+            const std::span<const char> copy = keep<char>(*value);
+            attribute.value.emplace(copy.begin(), copy.end());
+        }
+    }
+    std::ranges::reverse(attributes_);
+    return keep<Attribute>(attributes_);
+}
+
+std::optional<std::string> DocumentWalk::read_text(const Object& object, Name member) {
+    std::optional<std::string> found = seGetStringEx(object, member);
+    if (found) {
+        reading_.spend(static_cast<long long>(found->size()));
+        // A zero ends a text for everything that it is later handed to.
+        found->resize(std::min(found->size(), found->find('\0')));
+    }
+    return found;
+}
+
+}  // namespace vexa

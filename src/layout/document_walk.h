@@ -1,0 +1,90 @@
+// A depth-first walk over a document's nodes. Scripts can tie the tree into loops and share nodes or texts
+// between many places, so the walk keeps its own record of where it has been, meets every node once, and
+// ends when it has read more than any real page holds.
+#pragma once
+
+#include <cstddef>
+#include <memory_resource>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/engine.h"
+#include "page/vocabulary.h"
+
+namespace vexa {
+
+// How much more of something a pass may do.
+class Budget {
+public:
+    explicit constexpr Budget(long long units) : left_(units) {}
+
+    bool spend(long long units) { return (left_ -= units) >= 0; }
+    void earn(long long units) { left_ += units; }
+    bool exhausted() const { return left_ < 0; }
+
+private:
+    long long left_;
+};
+
+struct Attribute {
+    Attr code = Attr::Unknown;
+    int index = 0;  // among its element's attributes
+    std::optional<std::string_view> value;
+};
+
+// What the walk found at a node. It lasts as long as the walk.
+struct WalkedNode {
+    Tag tag = Tag::Unknown;
+    const WalkedNode* parent = nullptr;
+    const WalkedNode* previous = nullptr;
+    std::span<const Attribute> attributes;  // the known ones, last first
+
+    // Of the last attribute with that code.
+    const Attribute* attribute(Attr code) const;
+    std::optional<std::string_view> value(Attr code) const;
+    int number(Attr code) const;  // 0 if there is none
+};
+
+class DocumentWalk {
+public:
+    void start(const Object& document);
+
+    // The first two stay where they are, and return false, if there is no such node.
+    bool to_first_child();
+    bool to_next_sibling();
+    void to_parent() { path_.pop_back(); }
+
+    bool at_document() const { return path_.size() <= 1; }
+    const Object& object() const { return path_.back().object; }
+    const WalkedNode& node() const { return *path_.back().node; }
+
+    // A member of the current node.
+    std::optional<std::string> text(Name member);
+
+private:
+    struct Place {
+        Object object;
+        const WalkedNode* node;
+    };
+
+    static constexpr long long kMaxBytesRead = 16 << 20;
+
+    bool is_new(const Object& object);
+    Place visit(Object object, const WalkedNode* parent, const WalkedNode* previous);
+    std::span<const Attribute> read_attributes(const Object& element);
+    std::optional<std::string> read_text(const Object& object, Name member);
+
+    template <typename T>
+    std::span<const T> keep(std::span<const T> items);
+
+    std::pmr::monotonic_buffer_resource memory_;
+    std::pmr::unordered_set<const ScriptObject*> visited_{&memory_};
+    std::vector<Place> path_;
+    std::vector<Attribute> attributes_;  // of the element being read
+    Budget reading_{kMaxBytesRead};
+};
+
+}  // namespace vexa

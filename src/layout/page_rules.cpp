@@ -1,0 +1,103 @@
+#include "base/text.h"
+#include "base/url.h"
+#include "layout/element_rules.h"
+#include "page/node.h"
+
+namespace vexa {
+namespace {
+
+constexpr size_t kMaxFrames = 64;
+
+void read_margin_width(RenderState& pass, const Attribute& attribute) {
+    if (!attribute.value) return;
+    pass.page.origin.x = pass.page.margins.left + atooi(*attribute.value);
+    pass.extent.content_width = pass.view_content_width();
+}
+
+// A background that came from a META element stays.
+void read_background(RenderState& pass, const Attribute& attribute) {
+    const Object& body = pass.walk.object();
+    if (image_of(body) == pass.page.background)
+        pass.page.background = request_image(pass, body, attribute.value, Tag::Body);
+}
+
+void read_media_kind(const Attribute& attribute, MediaLists& lists) {
+    if (has_value(attribute, "VOD")) lists.kind = LinkKind::Video;
+    if (has_value(attribute, "AOD")) lists.kind = LinkKind::Audio;
+    if (has_value(attribute, "POD")) lists.kind = LinkKind::Photo;
+}
+
+void read_media_list(const Attribute& attribute, std::optional<std::string>& url) {
+    if (attribute.value != "#") read_text(attribute, url);
+}
+
+void read_file_mode(const Attribute& attribute, PageRecord& page) {
+    FileMode& mode = page.file_mode;
+    mode.shows_logo = true;
+    for (const char letter : strlwr(attribute.value.value_or(""))) {
+        mode.controls_locked |= letter == 'l' && page.deletion_locked;
+        mode.read |= letter == 'r' || letter == 'c';
+        mode.write |= letter == 'w' || letter == 'c';
+    }
+}
+
+size_t frames_along(const WalkedNode& frameset, Attr lengths) {
+    return std::min(parse_multilength(frameset.value(lengths).value_or("")).size(), kMaxFrames);
+}
+
+}  // namespace
+
+void base_attribute(RenderState& pass, const Attribute& attribute) {
+    if (attribute.code != Attr::Href || !attribute.value) return;
+    PageRecord& page = pass.page;
+    if (auto url = AnalyseURL_(*attribute.value, page.base_url, page.url)) page.base_url = std::move(*url);
+}
+
+void body_attribute(RenderState& pass, const Attribute& attribute) {
+    PageRecord& page = pass.page;
+    switch (attribute.code) {
+        case Attr::Text: return read_colour(attribute, pass.entry().colour);
+        case Attr::Link: return read_colour(attribute, pass.link_colour);
+        case Attr::ALink:
+        case Attr::FocusText: return read_colour(attribute, page.colours.focus_text);
+        case Attr::FocusColor: read_colour(attribute, page.colours.focus_frame); [[fallthrough]];
+        case Attr::FocusHighlight: return read_colour(attribute, page.colours.focus_bar);
+        case Attr::MarginHeight:
+            if (attribute.value) page.origin.y = page.margins.top + atooi(*attribute.value);
+            return;
+        case Attr::MarginWidth: return read_margin_width(pass, attribute);
+        case Attr::Background: return read_background(pass, attribute);
+        case Attr::OnLoad:
+            if (!page.layout.onload_element) page.layout.onload_element = pass.walk.object();
+            return;
+        case Attr::OnLoadSet:
+            if (!page.layout.first_focus && attribute.value)
+                page.layout.first_focus = namepool_find(page, *attribute.value);
+            return;
+        case Attr::Selected: return read_media_kind(attribute, page.media_lists);
+        case Attr::Vod: return read_media_list(attribute, page.media_lists.video);
+        case Attr::Aod: return read_media_list(attribute, page.media_lists.audio);
+        case Attr::Pod: return read_media_list(attribute, page.media_lists.photo);
+        case Attr::File: return read_file_mode(attribute, page);
+        default: return;
+    }
+}
+
+void start_frameset(RenderState& pass) {
+    pass.entry().kind = ElementKind::FrameSet;
+    const size_t count = frames_along(pass.node(), Attr::Cols) * frames_along(pass.node(), Attr::Rows);
+    pass.frames_wanted = std::min(pass.frames_wanted + count, kMaxFrames);
+}
+
+void start_script(RenderState& pass) {
+    const std::optional<std::string_view> url = pass.node().value(Attr::Src);
+    if (!url) return;
+
+    std::vector<LoadedScript>& scripts = pass.page.loaded_scripts;
+    const auto loaded = std::ranges::find(scripts, pass.walk.object(), &LoadedScript::element);
+    if (loaded == scripts.end() || loaded->url == *url) return;
+    pass.changed_scripts.emplace_back(*url);
+    loaded->url = *url;
+}
+
+}  // namespace vexa

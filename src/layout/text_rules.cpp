@@ -1,0 +1,102 @@
+#include "base/text.h"
+#include "layout/element_rules.h"
+
+namespace vexa {
+namespace {
+
+// A run this long has been given up on: what follows starts afresh.
+constexpr int kEndlessRun = 1040000;
+constexpr unsigned char kFirstLeadByte = 0xC0;
+
+constexpr bool is_opening_bracket(char c) {
+    return c == '(' || c == '[' || c == '{';
+}
+
+constexpr bool breaks_before(char c) {
+    return is_opening_bracket(c) || static_cast<unsigned char>(c) >= kFirstLeadByte;
+}
+
+constexpr bool breaks_after(char c) {
+    return c == '-' || c == '%' || c == ')' || c == '!' || c == ']' || c == '}' || c == '?';
+}
+
+// Measures a text word by word, so that the pass learns the widest piece that cannot be broken.
+class TextMeasure {
+public:
+    explicit TextMeasure(RenderState& pass) : pass_(pass) {}
+
+    int width_of(std::string_view text) {
+        size_t start = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == ' ') {
+                end_run(text.substr(start, i - start));
+                add_space();
+                start = i + 1;
+            } else if (breaks_after(text[i])) {
+                end_run(text.substr(start, i + 1 - start));
+                start = i + 1;
+            } else if (breaks_before(text[i])) {
+                end_run(text.substr(start, i - start));
+                start = i;
+            }
+        }
+        if (start < text.size()) extend_run(text.substr(start));
+        return bounded(total_);
+    }
+
+private:
+    void extend_run(std::string_view piece) {
+        const int width = bounded(text_width_ex(pass_.font, piece));
+        total_ += width;
+        pass_.run_width = bounded(pass_.run_width + width);
+    }
+
+    void end_run(std::string_view piece) {
+        if (!piece.empty()) {
+            extend_run(piece);
+            grow_to(pass_.extent.content_width, pass_.entry().left + pass_.run_width);
+        }
+        pass_.run_width = 0;
+    }
+
+    void add_space() {
+        if (space_width_ == 0) space_width_ = text_width_ex(pass_.font, " ");
+        total_ += space_width_;
+    }
+
+    RenderState& pass_;
+    long long total_ = 0;
+    int space_width_ = 0;
+};
+
+}  // namespace
+
+void use_entry_font(RenderState& pass) {
+    text_setfont_info(pass.font, pass.entry().font_size, pass.entry().font_style, pass.page.encoding);
+}
+
+void render_text(RenderState& pass) {
+    const std::optional<std::string> value = pass.walk.text(Name::nodeValue);
+    if (!value) return;
+
+    StyleEntry& entry = pass.entry();
+    std::string_view text = pass.pool().keep(*value);
+    if (pass.run_width == 0 || pass.run_width >= kEndlessRun) {
+        consume(text, " ");
+    } else if (!text.empty()) {
+        entry.flags.joins_previous = text[0] != ' ' && !is_opening_bracket(text[0]) && is_ascii(text[0]);
+    }
+
+    use_entry_font(pass);
+    const int width = TextMeasure(pass).width_of(text);
+
+    // It is closed with the width of its last run, which may go on in the next text.
+    entry.height = pass.font.line_height;
+    entry.width = Length::pixels(pass.run_width);
+    Atom& atom = append_atom(pass, AtomKind::Text);
+    atom.data = TextRun{text, entry.font_size, entry.font_style, entry.colour};
+    atom.width = width;
+    pass.pen = bounded(pass.pen - pass.run_width + width);
+}
+
+}  // namespace vexa
