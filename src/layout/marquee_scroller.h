@@ -1,0 +1,15 @@
+// Moving the marquees of a page, a step for each pass of the run loop.
+#pragma once
+
+#include "page/browser_context.h"
+
+namespace vexa {
+
+// True if anything was painted; the caller then shows the page.
+bool scroll_marquee(BrowserContext& context, PageRecord& page);
+
+// Sends a Focus marquee back to its rest position, where it waits a while once it has the focus again. Any
+// other atom is left alone.
+void rewind_marquee(Atom& atom);
+
+}  // namespace vexa
