@@ -6,6 +6,7 @@
 // does nothing. Only seEval, seEvalFile, seCallFunction and Call's conversions run script.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -135,6 +136,9 @@ public:
 private:
     ScriptContext& context_;
 };
+
+// For tests, which cannot wait for the real limit. It holds for every context.
+void set_script_time_limit(std::chrono::milliseconds limit);
 
 // ---- Native functions ----
 

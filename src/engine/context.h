@@ -1,0 +1,68 @@
+// What a script context is made of, and how the files of this folder work with the engine. Nothing outside
+// the folder includes this.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <duk_internal.h>
+
+#include "engine/arena.h"
+#include "engine/engine.h"
+#include "engine/watchdog.h"
+
+namespace vexa {
+
+#define VEXA_COUNT(name) +1
+constexpr size_t kNameCount = 0 VEXA_MEMBER_NAMES(VEXA_COUNT);
+#undef VEXA_COUNT
+
+struct ScriptContext {
+    static constexpr size_t kKeptIndexes = 128;
+
+    duk_heap& heap() const { return *thread->heap; }
+    duk_hobject* builtin(int index) const { return thread->builtins[index]; }
+    duk_hstring* key(Name name) const { return names[static_cast<size_t>(name)]; }
+
+    ContextHooks hooks;
+    Arena arena;  // holds all that the engine has
+    Watchdog watchdog{*this, arena};
+    duk_hthread* thread = nullptr;
+
+    // Interned for good: the predefined names, and the low indexes once they have been used.
+    std::array<duk_hstring*, kNameCount> names{};
+    std::array<duk_hstring*, kKeptIndexes> indexes{};
+
+    Object private_object;
+    std::vector<const ScriptLibEntry*> native_functions;  // by the `magic` number of their function objects
+    std::vector<duk_heaphdr*> unmarked;                   // during a collection
+};
+
+inline ScriptContext& context_of(duk_heap* heap) {
+    return *static_cast<ScriptContext*>(heap->heap_udata);
+}
+
+inline ScriptContext& context_of(duk_hthread* thread) {
+    return context_of(thread->heap);
+}
+
+// A ScriptObject is the engine's object under a name that other folders may know.
+inline duk_hobject* engine_object(const Object& object) {
+    return reinterpret_cast<duk_hobject*>(object.get());
+}
+
+inline Object handle_of(ScriptContext& context, duk_hobject* object) {
+    return {&context, reinterpret_cast<ScriptObject*>(object)};
+}
+
+// Calls `work`, which may throw the engine's errors, and tells whether it did not. What it pushes is dropped.
+template <typename Work>
+bool guarded(ScriptContext& context, Work work) {
+    const auto call = [](duk_hthread*, void* data) -> duk_ret_t {
+        (*static_cast<Work*>(data))();
+        return 0;
+    };
+    return duk_safe_call(context.thread, call, &work, 0, 0) == DUK_EXEC_SUCCESS;
+}
+
+}  // namespace vexa

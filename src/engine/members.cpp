@@ -1,0 +1,245 @@
+// Reading and writing members, straight from the engine's tables: that is fast, and no getter or setter can
+// run.
+#include <cmath>
+
+#include "engine/values.h"
+
+namespace vexa {
+namespace {
+
+// A script can make a chain of any length, and the browser reads members for every node.
+constexpr int kLongestChain = 64;
+
+std::optional<int> find_entry(ScriptContext& context, duk_hobject* object, duk_hstring* key) {
+    duk_int_t entry = 0;
+    duk_int_t hash_slot = 0;
+    if (!duk_hobject_find_entry(&context.heap(), object, key, &entry, &hash_slot)) return std::nullopt;
+    return entry;
+}
+
+bool is_array_length(ScriptContext& context, duk_hobject* object, duk_hstring* key) {
+    return DUK_HOBJECT_HAS_EXOTIC_ARRAY(object) && key == context.key(Name::length);
+}
+
+duk_tval number_value(double number) {
+    duk_tval value{};
+    DUK_TVAL_SET_NUMBER(&value, number);
+    return value;
+}
+
+duk_tval undefined_value() {
+    duk_tval value{};
+    DUK_TVAL_SET_UNDEFINED(&value);
+    return value;
+}
+
+std::optional<duk_tval> read(const Object& object, Key key) {
+    if (!object) return std::nullopt;
+    const InternedText name(*object.context(), key);
+    if (!name.get()) return std::nullopt;
+    return find_member(*object.context(), engine_object(object), name.get());
+}
+
+// The engine's own way, which knows about arrays, accessors and tables that must grow. `value` may be null.
+void define(ScriptContext& context, duk_hobject* object, duk_hstring* key, duk_tval* value,
+            duk_uint_t flags) {
+    guarded(context, [&] {
+        duk_push_hobject(context.thread, object);
+        duk_push_hstring(context.thread, key);
+        if (value) duk_push_tval(context.thread, value);
+        duk_def_prop(context.thread, value ? -3 : -2, flags | DUK_DEFPROP_FORCE);
+    });
+}
+
+bool replace_entry(ScriptContext& context, duk_hobject* object, int entry, duk_tval& value) {
+    if (DUK_HOBJECT_E_SLOT_IS_ACCESSOR(&context.heap(), object, entry)) return false;
+    duk_tval* slot = DUK_HOBJECT_E_GET_VALUE_TVAL_PTR(&context.heap(), object, entry);
+    DUK_TVAL_SET_TVAL_UPDREF(context.thread, slot, &value);
+    return true;
+}
+
+bool append_entry([[maybe_unused]] ScriptContext& context, duk_hobject* object, duk_hstring* key,
+                  duk_tval& value) {
+    if (object->e_next == object->e_size || object->h_size != 0 || DUK_HOBJECT_HAS_ARRAY_PART(object) ||
+        DUK_HOBJECT_HAS_VIRTUAL_PROPERTIES(object))
+        return false;
+    const uint32_t entry = object->e_next++;
+    DUK_HOBJECT_E_SET_KEY(&context.heap(), object, entry, key);
+    DUK_HOBJECT_E_SET_FLAGS(&context.heap(), object, entry, DUK_PROPDESC_FLAGS_WEC);
+    *DUK_HOBJECT_E_GET_VALUE_TVAL_PTR(&context.heap(), object, entry) = value;
+    DUK_HSTRING_INCREF(context.thread, key);
+    DUK_TVAL_INCREF(context.thread, &value);
+    return true;
+}
+
+void write(const Object& object, Key key, duk_tval value) {
+    if (!object) return;
+    ScriptContext& context = *object.context();
+    duk_hobject* target = engine_object(object);
+    const InternedText name(context, key);
+    if (!name.get()) return;
+
+    const auto entry = find_entry(context, target, name.get());
+    if (entry ? replace_entry(context, target, *entry, value)
+              : append_entry(context, target, name.get(), value))
+        hooks::member_changed(context.thread, target, name.get());
+    else if (!is_array_length(context, target, name.get()))
+        define(context, target, name.get(), &value, DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WEC);
+    else if (DUK_TVAL_IS_NUMBER(&value))  // anything else would have to be converted
+        define(context, target, name.get(), &value, DUK_DEFPROP_HAVE_VALUE);
+}
+
+std::optional<std::string> number_text(ScriptContext& context, double number) {
+    if (number == to_int32(number)) return std::to_string(to_int32(number));
+    std::optional<std::string> text;
+    guarded(context, [&] {
+        duk_push_number(context.thread, number);
+        text = duk_to_string(context.thread, -1);
+    });
+    return text;
+}
+
+bool has(Attribs attribs, Attribs one) {
+    return (static_cast<int>(attribs) & static_cast<int>(one)) != 0;
+}
+
+}  // namespace
+
+ValueType type_of(const duk_tval& value) {
+    if (DUK_TVAL_IS_OBJECT(&value)) return ValueType::Object;
+    if (DUK_TVAL_IS_STRING(&value)) return ValueType::String;
+    if (DUK_TVAL_IS_NUMBER(&value)) return ValueType::Number;
+    if (DUK_TVAL_IS_BOOLEAN(&value)) return ValueType::Boolean;
+    return DUK_TVAL_IS_NULL(&value) ? ValueType::Null : ValueType::Undefined;
+}
+
+std::optional<duk_tval> find_own_member(ScriptContext& context, duk_hobject* object, duk_hstring* key) {
+    if (const auto entry = find_entry(context, object, key)) {
+        if (DUK_HOBJECT_E_SLOT_IS_ACCESSOR(&context.heap(), object, *entry)) return std::nullopt;
+        return *DUK_HOBJECT_E_GET_VALUE_TVAL_PTR(&context.heap(), object, *entry);
+    }
+    if (const uint32_t index = DUK_HSTRING_GET_ARRIDX_FAST(key); index < object->a_size) {
+        const duk_tval* element = DUK_HOBJECT_A_GET_VALUE_PTR(&context.heap(), object, index);
+        if (!DUK_TVAL_IS_UNUSED(element)) return *element;
+    }
+    if (is_array_length(context, object, key))
+        return number_value(reinterpret_cast<duk_harray*>(object)->length);
+    return std::nullopt;
+}
+
+std::optional<duk_tval> find_member(ScriptContext& context, duk_hobject* object, duk_hstring* key) {
+    const int depth = key == context.key(Name::_prototype) ? 1 : kLongestChain;
+    for (int i = 0; object && i < depth; ++i, object = object->prototype) {
+        if (const auto value = find_own_member(context, object, key)) return value;
+    }
+    return std::nullopt;
+}
+
+bool seExists(const Object& object, Key key) {
+    return read(object, key).has_value();
+}
+
+ValueType seGetType(const Object& object, Key key) {
+    const auto value = read(object, key);
+    return value ? type_of(*value) : ValueType::Undefined;
+}
+
+bool seIsPresent(const Object& object, Key key) {
+    const ValueType type = seGetType(object, key);
+    return type != ValueType::Undefined && type != ValueType::Null;
+}
+
+Object seGetObjectEx(const Object& object, Key key) {
+    const auto value = read(object, key);
+    if (!value || !DUK_TVAL_IS_OBJECT(&*value)) return {};
+    return handle_of(*object.context(), DUK_TVAL_GET_OBJECT(&*value));
+}
+
+std::optional<std::string> seGetStringEx(const Object& object, Key key) {
+    const auto value = read(object, key);
+    if (!value) return std::nullopt;
+    switch (type_of(*value)) {
+        case ValueType::String: return bytes_of(DUK_TVAL_GET_STRING(&*value));
+        case ValueType::Number: return number_text(*object.context(), DUK_TVAL_GET_NUMBER(&*value));
+        case ValueType::Boolean: return DUK_TVAL_GET_BOOLEAN(&*value) ? "true" : "false";
+        default: return std::nullopt;
+    }
+}
+
+std::optional<int32_t> seGetNumberEx(const Object& object, Key key) {
+    const auto value = read(object, key);
+    if (!value || !DUK_TVAL_IS_NUMBER(&*value) || !std::isfinite(DUK_TVAL_GET_NUMBER(&*value)))
+        return std::nullopt;
+    return to_int32(DUK_TVAL_GET_NUMBER(&*value));
+}
+
+bool seGetBoolEx(const Object& object, Key key) {
+    auto value = read(object, key);
+    return value && duk_js_toboolean(&*value);
+}
+
+void sePutObjectEx(const Object& object, Key key, const Object& value) {
+    // Objects of another page's context would not last.
+    if (!value || value.context() != object.context()) return sePutNullEx(object, key);
+    duk_tval reference{};
+    DUK_TVAL_SET_OBJECT(&reference, engine_object(value));
+    write(object, key, reference);
+}
+
+void sePutStringEx(const Object& object, Key key, std::string_view value) {
+    if (!object) return;
+    const InternedText text(*object.context(), value);
+    if (!text.get()) return;
+    duk_tval reference{};
+    DUK_TVAL_SET_STRING(&reference, text.get());
+    write(object, key, reference);
+}
+
+void sePutNumberEx(const Object& object, Key key, int32_t value) {
+    write(object, key, number_value(value));
+}
+
+void sePutBoolEx(const Object& object, Key key, bool value) {
+    duk_tval boolean{};
+    DUK_TVAL_SET_BOOLEAN(&boolean, value);
+    write(object, key, boolean);
+}
+
+void sePutNullEx(const Object& object, Key key) {
+    duk_tval null{};
+    DUK_TVAL_SET_NULL(&null);
+    write(object, key, null);
+}
+
+void seMustAssign(const Object& object, Key key, const Object& source, Key source_key) {
+    const auto value = source.context() == object.context() ? read(source, source_key) : std::nullopt;
+    write(object, key, value.value_or(undefined_value()));
+}
+
+void seSetAttribs(const Object& object, Key key, Attribs attribs) {
+    if (!object) return;
+    ScriptContext& context = *object.context();
+    duk_hobject* target = engine_object(object);
+    const InternedText name(context, key);
+    if (!name.get() || !find_own_member(context, target, name.get())) return;
+
+    const duk_uint_t flags = (has(attribs, Attribs::ReadOnly) ? 0 : DUK_PROPDESC_FLAG_WRITABLE) |
+                             (has(attribs, Attribs::DontEnum) ? 0 : DUK_PROPDESC_FLAG_ENUMERABLE) |
+                             (has(attribs, Attribs::DontDelete) ? 0 : DUK_PROPDESC_FLAG_CONFIGURABLE);
+    if (const auto entry = find_entry(context, target, name.get()))
+        DUK_HOBJECT_E_SET_FLAGS(&context.heap(), target, *entry, flags);
+    else
+        define(context, target, name.get(), nullptr, DUK_DEFPROP_HAVE_WEC | flags);
+}
+
+void seDelete(const Object& object, Key key) {
+    if (!object) return;
+    ScriptContext& context = *object.context();
+    const InternedText name(context, key);
+    if (!name.get()) return;
+    guarded(context, [&] {
+        duk_hobject_delprop_raw(context.thread, engine_object(object), name.get(), DUK_DELPROP_FLAG_FORCE);
+    });
+}
+
+}  // namespace vexa
