@@ -75,4 +75,7 @@ constexpr bool cancels_wait(RemoteKey key) {
     return key == RemoteKey::Escape || key == RemoteKey::Back;
 }
 
+// What the digit keys type.
+enum class InputMode : uint8_t { SmallLetters, Capitals, Digits };
+
 }  // namespace vexa

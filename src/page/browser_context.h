@@ -22,8 +22,6 @@ class ImageQueue;
 
 enum class Zoom : uint8_t { Off, FourThirds, Double };
 
-enum class InputMode : uint8_t { SmallLetters, Capitals, Digits };
-
 // Counts time-out ticks down while a multi-tap character or a shortcut number waits for another press. Within
 // a key it also tells the editors what multi-tap made of it.
 struct KeyTimer {
