@@ -10,6 +10,9 @@
 
 namespace vexa {
 
+// No more than this is read of a page or a style sheet: a link may well lead to a film.
+constexpr size_t kLongestDocument = size_t{16} << 20;
+
 // Fetches the page's URL into its `source`, and sets its base URL and whether it is trusted.
 void vexa_open_doc(BrowserRecord& browser, PageRecord& page);
 

@@ -5,6 +5,8 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "base/geometry.h"
 #include "engine/engine.h"
@@ -16,11 +18,13 @@ struct CacheEntry {
     std::string url;
     std::string file;
     int index_number = 0;  // carried through the index file
-    int64_t size = 0;
-    int references = 0;  // the holds on it
+    int64_t size = 0;      // of a fetched file; always 0 for a local picture, whose file is not the cache's
+    int references = 0;    // the holds on it
     bool pending = false;
-    bool failed = false;
-    Pixmap picture;  // decoded at first use, and kept while anything holds the entry
+    bool failed = false;             // together with `pending`: whatever the fetch brings is thrown away
+    bool indexed = false;            // the index file has its record
+    bool awaits_new_number = false;  // the files were renumbered during its fetch
+    Pixmap picture;                  // decoded at first use, and kept while anything holds the entry
 };
 
 // One reference to a cache entry, which stays valid even if the cache drops it.
@@ -53,9 +57,11 @@ struct ImageRecord {
 };
 
 struct PageCache {
-    std::list<std::shared_ptr<CacheEntry>> entries;  // most recently used first
+    using Entries = std::list<std::shared_ptr<CacheEntry>>;
+
+    Entries entries;                                                 // most recently used first
+    std::unordered_map<std::string_view, Entries::iterator> by_url;  // the newest entry of each URL
     int next_file_number = 0;
-    int64_t total = 0;
     int64_t limit = 0;
     bool persistent = false;
     bool reset_requested = false;

@@ -1,0 +1,230 @@
+#include "fetch/cache.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <unordered_set>
+
+#include "base/files.h"
+#include "base/process.h"
+#include "base/settings.h"
+#include "fetch/cache_index.h"
+#include "fetch/places.h"
+#include "vexa/host.h"
+
+namespace vexa {
+namespace {
+
+using Place = PageCache::Entries::iterator;
+
+// With the applications installed there is a disk behind the cache folder.
+constexpr char kApplicationsFolder[] = "/tmp/apps";
+constexpr int64_t kMemoryLimit = 5'000'000;
+constexpr int64_t kDiskLimit = 20'000'000;
+
+// File numbers run through two ranges in turn. Near the end of one, all files move to the start of the other.
+constexpr int kLowRangeStart = 10000;
+constexpr int kLowRangeEnd = 45000;
+constexpr int kHighRangeStart = 55000;
+constexpr int kHighRangeEnd = 90000;
+
+constexpr char kPortalCookie[] = "MyRQL";  // and the setting that holds its value
+
+struct PortalName {
+    const char* setting;
+    const char* otherwise;
+};
+
+constexpr PortalName kPortalNames[] = {
+    {"portal_host", "www.portal.invalid"},
+    {"portal_domain", "portal.invalid"},
+};
+
+void prepare_cookie_jar() {
+    const auto login = host_setting(kPortalCookie);
+    if (!login) {
+        chmod(paths::kCookieJar, kOwnerOnly);
+        return;
+    }
+    std::string jar;
+    for (const PortalName& name : kPortalNames) {
+        jar += host_setting(name.setting).value_or(name.otherwise);
+        jar += std::string("\tFALSE\t/\tFALSE\t0\t") + kPortalCookie + '\t' + *login + '\n';
+    }
+    replace_file(paths::kCookieJar, jar, kOwnerOnly);
+}
+
+// Only the cache's own file system: another drive may be in the middle of a long copy.
+void flush_to_disk() {
+    if (const Descriptor folder = open_file(paths::kCacheFolder, O_RDONLY)) syncfs(folder.get());
+}
+
+std::string take_file_name(PageCache& cache) {
+    return paths::kCacheFolder + std::to_string(cache.next_file_number++);
+}
+
+void move_file(CacheEntry& entry, std::string name) {
+    if (std::rename(entry.file.c_str(), name.c_str()) == 0) entry.file = std::move(name);
+}
+
+bool is_unused(const CacheEntry& entry) {
+    return entry.references == 0 && !entry.pending;
+}
+
+Place cache_remove_entry(PageCache& cache, Place place) {
+    const CacheEntry& entry = **place;
+    if (entry.size > 0) unlink(entry.file.c_str());
+    const auto newest = cache.by_url.find(entry.url);
+    if (newest != cache.by_url.end() && newest->second == place) cache.by_url.erase(newest);
+    return cache.entries.erase(place);
+}
+
+int64_t total_size(const PageCache& cache) {
+    int64_t total = 0;
+    for (const auto& entry : cache.entries) total += entry->size;
+    return total;
+}
+
+// Local pictures and failed fetches.
+void remove_entries_without_files(PageCache& cache) {
+    for (auto place = cache.entries.begin(); place != cache.entries.end();) {
+        const bool goes = (*place)->size == 0 && is_unused(**place);
+        place = goes ? cache_remove_entry(cache, place) : std::next(place);
+    }
+}
+
+// Keeps about half the limit. True if anything went.
+bool remove_least_recently_used(PageCache& cache) {
+    const size_t count = cache.entries.size();
+    int64_t sum = 0;
+    for (auto place = cache.entries.begin(); place != cache.entries.end();) {
+        sum += (*place)->size;
+        const bool goes = sum >= cache.limit / 2 && is_unused(**place);
+        place = goes ? cache_remove_entry(cache, place) : std::next(place);
+    }
+    return cache.entries.size() != count;
+}
+
+// True if the files were renumbered.
+bool renumber_if_due(PageCache& cache) {
+    const int next = cache.next_file_number;
+    const bool low_range_full = next > kLowRangeEnd && next < kHighRangeStart;
+    if (!low_range_full && next <= kHighRangeEnd) return false;
+    cache.next_file_number = low_range_full ? kHighRangeStart : kLowRangeStart;
+
+    // A page with very many pictures can leave files in both ranges.
+    std::unordered_set<std::string> taken;
+    for (const auto& entry : cache.entries) taken.insert(entry->file);
+
+    for (const auto& entry : cache.entries) {
+        entry->awaits_new_number = entry->pending;
+        if (entry->pending || entry->size == 0) continue;
+        std::string name = take_file_name(cache);
+        while (taken.contains(name)) name = take_file_name(cache);
+        move_file(*entry, std::move(name));
+    }
+    return true;
+}
+
+void empty_cache(PageCache& cache) {
+    // Other pages may hold entries still. None of them may mistake a later file for its own.
+    bool fetching = false;
+    for (const auto& entry : cache.entries) {
+        if (entry->pending) {
+            entry->failed = fetching = true;
+        } else if (entry->size > 0) {
+            entry->file.clear();
+            entry->size = 0;
+        }
+    }
+    const int next_file_number = cache.next_file_number;
+    run_shell("rm -rf /tmp/.cache/*;rm -f /tmp/.cache/.cf");
+    cache_init(cache);
+    if (fetching) cache.next_file_number = next_file_number;
+}
+
+}  // namespace
+
+void cache_init(PageCache& cache) {
+    cache = {};
+    cache.next_file_number = kLowRangeStart;
+    cache.persistent = is_directory(kApplicationsFolder);
+    cache.limit = cache.persistent ? kDiskLimit : kMemoryLimit;
+
+    if (cache.persistent && is_directory(paths::kCacheFolder))
+        run_shell(cache_load_file(cache) ? "rm -rf /tmp/.cache/doc/"
+                                         : "rm -rf /tmp/.cache/;mkdir /tmp/.cache/");
+    mkdir(paths::kCacheFolder, kAllAccess);
+    mkdir(paths::kCacheDocuments, kAllAccess);
+    flush_to_disk();
+    prepare_cookie_jar();
+}
+
+std::shared_ptr<CacheEntry> cache_search(PageCache& cache, std::string_view url) {
+    const auto newest = cache.by_url.find(url);
+    if (newest == cache.by_url.end() || (*newest->second)->failed) return nullptr;
+    cache.entries.splice(cache.entries.begin(), cache.entries, newest->second);
+    return cache.entries.front();
+}
+
+std::shared_ptr<CacheEntry> cache_add(PageCache& cache, std::string url, std::string file) {
+    auto entry = std::make_shared<CacheEntry>();
+    entry->url = std::move(url);
+    entry->file = std::move(file);
+    cache.entries.push_front(entry);
+
+    // An old key points into the old entry, so it cannot stay.
+    cache.by_url.erase(entry->url);
+    cache.by_url.emplace(entry->url, cache.entries.begin());
+    return entry;
+}
+
+std::string next_cache_file(PageCache& cache) {
+    std::string name = take_file_name(cache);
+    unlink(name.c_str());
+    return name;
+}
+
+void cache_update(PageCache& cache, CacheEntry& entry) {
+    entry.pending = false;
+    entry.size = filesize(entry.file.c_str());
+    if (entry.failed || entry.size <= 0) {
+        discard_fetched_file(entry);
+        return;
+    }
+    if (std::exchange(entry.awaits_new_number, false)) move_file(entry, take_file_name(cache));
+    if (cache.persistent) append_to_index(entry);
+}
+
+void discard_fetched_file(CacheEntry& entry) {
+    unlink(entry.file.c_str());
+    entry.failed = true;
+    entry.size = 0;
+}
+
+void cache_reset(PageCache& cache) {
+    cache.reset_requested = true;
+}
+
+void cache_cleanup(PageRecord& page, PageCache& cache) {
+    if (cache.reset_requested) {
+        page.previous_background = {};
+        empty_cache(cache);
+        return;
+    }
+    bool files_changed = false;
+    if (total_size(cache) < cache.limit) {
+        remove_entries_without_files(cache);
+        files_changed = renumber_if_due(cache);
+    } else {
+        files_changed = remove_least_recently_used(cache);
+    }
+    if (files_changed && cache.persistent) {
+        rewrite_index(cache);
+        flush_to_disk();
+    }
+}
+
+}  // namespace vexa

@@ -1,0 +1,126 @@
+#include "fetch/image_queue.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "base/clock.h"
+#include "base/text.h"
+#include "base/url.h"
+#include "fetch/cache.h"
+#include "fetch/image_thread.h"
+#include "fetch/waiting.h"
+#include "fetch/wget.h"
+
+namespace vexa {
+namespace {
+
+// While more pictures are to come, those that arrive within this time share one layout.
+constexpr uint32_t kBatchMs = 100;
+
+using Arrivals = std::unordered_set<std::shared_ptr<CacheEntry>>;
+
+}  // namespace
+
+// The fetches that are under way. It holds entries, never records or pages, so those may go at any time.
+class ImageQueue {
+public:
+    bool empty() const { return fetches_.empty(); }
+
+    void fetch(const std::shared_ptr<CacheEntry>& entry, Command command) {
+        if (empty()) batch_start_ = timer_now_ms();
+        fetches_.emplace(thread_.start(std::move(command)), entry);
+        entry->pending = true;
+    }
+
+    // Stops fetching what no page shows any more, and what the cache has given up.
+    void cancel_unwanted() {
+        for (const auto& [id, entry] : fetches_) {
+            if (entry->references == 0) entry->failed = true;
+            if (entry->failed) thread_.cancel(id);
+        }
+    }
+
+    bool all_finished() { return thread_.finished_count() == fetches_.size(); }
+    bool batch_is_due() const { return timer_now_ms() - batch_start_ >= kBatchMs; }
+
+    Arrivals take_in(PageCache& cache) {
+        Arrivals arrivals;
+        for (const ImageThread::JobId id : thread_.take_finished()) {
+            auto finished = fetches_.extract(id);
+            if (!finished) continue;
+            cache_update(cache, *finished.mapped());
+            arrivals.insert(std::move(finished.mapped()));
+        }
+        if (!arrivals.empty()) batch_start_ = timer_now_ms();
+        return arrivals;
+    }
+
+private:
+    std::unordered_map<ImageThread::JobId, std::shared_ptr<CacheEntry>> fetches_;
+    uint32_t batch_start_ = 0;
+    ImageThread thread_;
+};
+
+namespace {
+
+void queue_fetch(BrowserContext& context, const std::shared_ptr<CacheEntry>& entry) {
+    if (!context.image_queue) context.image_queue = std::make_shared<ImageQueue>();
+    context.image_queue->fetch(entry, picture_command(context.user_agent, entry->url, entry->file));
+}
+
+// The URL entry and the menu open over a page whose pictures may take minutes, and must not wait for those.
+bool waits_for_pictures(const PageRecord& page) {
+    return page.state != PageState::Load && !page.load_flags.skip_image_wait && !page.internal;
+}
+
+// Timers fire meanwhile, and may queue more pictures or send the page elsewhere.
+void wait_for_pictures(BrowserRecord& browser, PageRecord& page, ImageQueue& queue) {
+    while (waits_for_pictures(page) && !queue.all_finished()) {
+        if (wait_for_fetch(browser) == WaitOutcome::GivenUp) page.load_flags.skip_image_wait = true;
+    }
+}
+
+void request_layouts(PageRecord& page, const Arrivals& arrivals) {
+    const auto has_arrived = [&](const ImageRecord& image) { return arrivals.contains(image.entry.entry()); };
+    if (std::ranges::any_of(page.images, has_arrived)) page.request(PageState::Relayout);
+    for (PageRecord& frame : page.frames) request_layouts(frame, arrivals);
+}
+
+}  // namespace
+
+void vexa_load_img(BrowserContext& context, PageRecord& page, std::string_view url, ImageRecord& record) {
+    const auto absolute = AnalyseURL_(url, page.base_url);
+    if (!absolute || looks_like_option(*absolute)) return;
+    const bool local = is_file_url(*absolute);
+    PageCache& cache = context.cache;
+
+    if (const auto known = cache_search(cache, *absolute)) {
+        record.entry = CacheHold(known);
+        // A picture that something else shows is not fetched from under it.
+        const bool wanted_afresh = page.load_flags.no_cache && known->references == 1 && !known->pending;
+        if (wanted_afresh && !local) queue_fetch(context, known);
+    } else if (!local) {
+        record.entry = CacheHold(cache_add(cache, *absolute, next_cache_file(cache)));
+        queue_fetch(context, record.entry.entry());
+    } else if (contains(*absolute, ":")) {
+        record.entry = CacheHold(cache_add(cache, *absolute, std::string(file_url_path(*absolute))));
+    }
+}
+
+void vexa_load_update(BrowserRecord& browser, PageRecord& page) {
+    BrowserContext& context = *browser.context;
+    if (!context.image_queue || context.image_queue->empty()) return;
+    ImageQueue& queue = *context.image_queue;
+
+    queue.cancel_unwanted();
+    wait_for_pictures(browser, page, queue);
+    if (!queue.all_finished() && !queue.batch_is_due()) return;
+
+    const Arrivals arrivals = queue.take_in(context.cache);
+    if (arrivals.empty()) return;
+    for (PageRecord* root : {&context.top_page, &context.url_frame, &context.menu_frame})
+        request_layouts(*root, arrivals);
+}
+
+}  // namespace vexa

@@ -1,0 +1,52 @@
+#include "fetch/wget.h"
+
+#include <sys/stat.h>
+
+#include <initializer_list>
+
+#include "base/text.h"
+#include "fetch/places.h"
+
+namespace vexa {
+namespace {
+
+void add(Command& command, std::initializer_list<std::string_view> arguments) {
+    for (const std::string_view argument : arguments) command.arguments.emplace_back(argument);
+}
+
+// The mask is for the cookie jar, which any fetch may be the one to create.
+Command quiet_wget() {
+    return {.arguments = {"wget", "-q"}, .file_mask = S_IRWXG | S_IRWXO};
+}
+
+void add_session(Command& command, const UserAgent& agent, std::string_view timeout) {
+    add(command, {"-U", agent.text(), "-P", paths::kCacheFolder, "--tries=3", timeout});
+    add(command, {"--keep-session-cookies", "--save-cookies", paths::kCookieJar});
+    add(command, {"--load-cookies", paths::kCookieJar});
+}
+
+}  // namespace
+
+Command document_command(const UserAgent& agent, std::string_view url, LoadFlags flags) {
+    Command command = quiet_wget();
+    add(command, {"-H", "--convert-links", "--header=Accept-Charset:iso-8859-1,utf-8;q=0.7,*;q=0.7"});
+    add_session(command, agent, "--timeout=90");
+
+    if (const auto data = after(url, "?"); data && flags.post) {
+        add(command, {"-O", paths::kFetchedDocument, "--post-data", *data, before(url, "?")});
+        return command;
+    }
+    add(command, {"-x", "-O", paths::kFetchedDocument});
+    if (flags.no_cache) add(command, {"--no-cache"});
+    add(command, {url});
+    return command;
+}
+
+Command picture_command(const UserAgent& agent, const std::string& url, const std::string& file) {
+    Command command = quiet_wget();
+    add_session(command, agent, "--timeout=60");
+    add(command, {"-O", file, url});
+    return command;
+}
+
+}  // namespace vexa
