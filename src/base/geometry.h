@@ -1,6 +1,8 @@
 // Points, sizes and rectangles, in pixels.
 #pragma once
 
+#include <algorithm>
+
 namespace vexa {
 
 struct Point {
@@ -39,6 +41,13 @@ struct Rect {
     constexpr bool empty() const { return size().empty(); }
 };
 
+// All zeros if they do not meet. Safe for any coordinates.
+constexpr Rect intersection(Rect a, Rect b) {
+    const Rect common = {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                         std::min(a.bottom, b.bottom)};
+    return common.left < common.right && common.top < common.bottom ? common : Rect{};
+}
+
 // Sizes and positions that come from a page are held within plus or minus this, so that adding a handful of
 // them cannot overflow. Take products and long sums in 64 bits and bring them back with `bounded`.
 constexpr int kMaxCoordinate = 1 << 26;
@@ -46,6 +55,14 @@ constexpr int kMaxCoordinate = 1 << 26;
 constexpr int bounded(long long value) {
     if (value > kMaxCoordinate) return kMaxCoordinate;
     return value < -kMaxCoordinate ? -kMaxCoordinate : static_cast<int>(value);
+}
+
+constexpr Point bounded(Point point) {
+    return {bounded(point.x), bounded(point.y)};
+}
+
+constexpr Rect bounded(Rect rect) {
+    return {bounded(rect.left), bounded(rect.top), bounded(rect.right), bounded(rect.bottom)};
 }
 
 }  // namespace vexa

@@ -11,22 +11,34 @@
 namespace vexa {
 
 // No pixmap or decoded picture is larger.
-constexpr int64_t kMaxSurfacePixels = 4096 * 4096;
+constexpr int64_t kMaxSurfacePixels = int64_t{4096} * 4096;
+constexpr int kMaxSurfaceSide = 20480;  // DirectFB's own limit
+
+constexpr bool fits_a_surface(Size size) {
+    return !size.empty() && size.width <= kMaxSurfaceSide && size.height <= kMaxSurfaceSide &&
+           int64_t{size.width} * size.height <= kMaxSurfacePixels;
+}
+
+// Opaque is a promise about every pixel, which spares blending them.
+enum class Alpha : uint8_t { Mixed, Opaque };
 
 // Owns a registered surface. It must go before GrClean.
 class Pixmap {
 public:
     Pixmap() = default;
-    explicit Pixmap(IDirectFBSurface* registered) : surface_(registered) {}
-    Pixmap(Pixmap&& other) noexcept : surface_(other.release()) {}
+    explicit Pixmap(IDirectFBSurface* registered, Alpha alpha = Alpha::Mixed)
+        : surface_(registered), alpha_(alpha) {}
+    Pixmap(Pixmap&& other) noexcept : surface_(other.release()), alpha_(other.alpha_) {}
     Pixmap& operator=(Pixmap other) noexcept {
         std::swap(surface_, other.surface_);
+        alpha_ = other.alpha_;
         return *this;
     }
     ~Pixmap();
 
     explicit operator bool() const { return surface_ != nullptr; }
     IDirectFBSurface* get() const { return surface_; }
+    Alpha alpha() const { return alpha_; }
     Size size() const;
 
     // For the records shared with the host, which hold plain pointers. free_image takes it back.
@@ -34,13 +46,14 @@ public:
 
 private:
     IDirectFBSurface* surface_ = nullptr;
+    Alpha alpha_ = Alpha::Mixed;
 };
 
 // Something to draw on or to copy from; it owns nothing. An empty one has no size, so drawing skips it.
 class Target {
 public:
     Target(IDirectFBSurface* surface) : surface_(surface) {}
-    Target(const Pixmap& pixmap) : surface_(pixmap.get()) {}
+    Target(const Pixmap& pixmap) : surface_(pixmap.get()), alpha_(pixmap.alpha()) {}
     Target(HostWindow* window) : surface_(window ? window->surface : nullptr), window_(window) {}
 
     // From a word that the host can see, which points to either kind.
@@ -48,6 +61,7 @@ public:
     void* word() const { return window_ ? static_cast<void*>(window_) : surface_; }
 
     IDirectFBSurface* surface() const { return surface_; }
+    Alpha alpha() const { return alpha_; }
     bool is_window() const { return window_ != nullptr; }
     Size size() const;
     Rect area() const { return Rect::at({}, size()); }
@@ -55,6 +69,7 @@ public:
 private:
     IDirectFBSurface* surface_;
     HostWindow* window_ = nullptr;
+    Alpha alpha_ = Alpha::Mixed;
 };
 
 // Negative if the host has not set DirectFB up.
