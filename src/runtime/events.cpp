@@ -1,0 +1,157 @@
+#include "runtime/events.h"
+
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <utility>
+
+#include "base/process.h"
+#include "graphics/directfb_calls.h"
+#include "page/browser_context.h"
+#include "runtime/timers.h"
+
+uint32_t vexa_key_waits;
+
+namespace vexa {
+namespace {
+
+using std::chrono::milliseconds;
+using Clock = std::chrono::steady_clock;
+
+// How often a watched child is looked at.
+constexpr milliseconds kChildStep{1};
+
+// One call follows the layout that a timer asked for, and one more is the wait for a key.
+constexpr int kTimerRestCalls = 2;
+
+constexpr GrEvent kTimeOut = {.type = GR_EVENT_TIMEOUT};
+
+struct Wait {
+    milliseconds timeout;
+    pid_t child = kNoChild;
+    bool for_viewer = false;
+};
+
+EventHandlers event_handlers;
+int timer_rest = 0;  // calls in which no timer fires
+
+HostWindow* application_window() {
+    return vexa_app ? vexa_app->window : nullptr;
+}
+
+// Empties the buffer up to the first key. `woken` is set if a wake-up was among the events passed over.
+std::optional<GrEvent> take_key(IDirectFBEventBuffer* events, bool& woken) {
+    while (events->HasEvent(events) == DFB_OK) {
+        DFBEvent event;
+        DFB_CHECK(events->GetEvent(events, &event));
+        if (event.clazz == DFEC_WINDOW && event.window.type == DWET_KEYDOWN)
+            return GrEvent{GR_EVENT_KEY_DOWN, static_cast<uint32_t>(event.window.key_symbol)};
+        if (event.clazz == DFEC_USER) woken = true;
+    }
+    return std::nullopt;
+}
+
+GrEvent GrGetNextEventTimeout(IDirectFBEventBuffer* events, Wait wait) {
+    const Clock::time_point deadline = Clock::now() + wait.timeout;
+    for (bool woken = false;;) {
+        if (const std::optional<GrEvent> key = take_key(events, woken)) return *key;
+        if (wait.child != kNoChild && child_has_ended(wait.child)) return {.type = GR_EVENT_CHILD_EXIT};
+
+        milliseconds left = std::chrono::ceil<milliseconds>(deadline - Clock::now());
+        if (woken || left <= milliseconds::zero()) return kTimeOut;
+        if (wait.child != kNoChild) left = std::min(left, kChildStep);
+
+        if (std::exchange(wait.for_viewer, false)) ++std::atomic_ref(vexa_key_waits);
+        const auto seconds = std::chrono::floor<std::chrono::seconds>(left);
+        events->WaitForEventWithTimeout(events, seconds.count(), (left - seconds).count());
+    }
+}
+
+// True if a timer has left the page busy: a key taken now would be dropped. The timers then rest until keys
+// have had their turn, so that a fast interval cannot shut the viewer out.
+bool timers_occupy(PageRecord& page, const Wait& wait) {
+    if (timer_rest > 0) {
+        timer_rest = wait.for_viewer ? 0 : timer_rest - 1;
+        return false;
+    }
+    const bool was_idle = page.state == PageState::Idle;
+    fire_due_timers(page);
+    if (!was_idle || page.state == PageState::Idle) return false;
+    timer_rest = kTimerRestCalls;
+    return true;
+}
+
+GrEvent next_event(BrowserContext* context, const Wait& wait) {
+    if (context && context->current_page && timers_occupy(*context->current_page, wait)) return kTimeOut;
+    if (context && context->injected_key != RemoteKey::None)
+        return {GR_EVENT_KEY_DOWN,
+                static_cast<uint32_t>(std::exchange(context->injected_key, RemoteKey::None))};
+    const HostWindow* window = application_window();
+    return window ? GrGetNextEventTimeout(window->events, wait) : kTimeOut;
+}
+
+void offer_to_host(BrowserRecord& browser) {
+    DFBWindowEvent event{};
+    event.clazz = DFEC_WINDOW;
+    event.type = DWET_KEYDOWN;
+    event.key_symbol = static_cast<DFBInputDeviceKeySymbol>(browser.event.key);
+
+    if (qor_default_event_handling(application_window(), &event) == HOST_KEY_QUITS) {
+        vexa_set_state(browser, BROWSER_STOP);
+    } else if (event.type == DWET_KEYDOWN) {
+        browser.event.key = event.key_symbol;
+    } else {
+        browser.event.type = GR_EVENT_CONSUMED;
+    }
+}
+
+GrEvent take_event(BrowserRecord& browser, const Wait& wait) {
+    browser.event = next_event(browser.context, wait);
+    if (browser.event.type == GR_EVENT_KEY_DOWN) offer_to_host(browser);
+    return browser.event;
+}
+
+}  // namespace
+
+GrEvent get_event(BrowserRecord& browser, milliseconds timeout, pid_t child) {
+    return take_event(browser, {.timeout = timeout, .child = child});
+}
+
+GrEvent await_key(BrowserRecord& browser, milliseconds timeout) {
+    return take_event(browser, {.timeout = timeout, .for_viewer = true});
+}
+
+void clear_event(BrowserRecord& browser) {
+    // Neither a key that the host kept nor a call that a timer cut short means that the buffer is empty.
+    while (get_event(browser, kPollTimeout).type != GR_EVENT_TIMEOUT || timer_rest == kTimerRestCalls) {
+    }
+}
+
+void wake_event_source() {
+    const HostWindow* window = application_window();
+    if (!window) return;
+
+    // An event, and not the buffer's WakeUp, which is lost if nobody is waiting yet.
+    DFBEvent event{};
+    event.user.clazz = DFEC_USER;
+    window->events->PostEvent(window->events, &event);
+}
+
+void set_event_handler(const EventHandlers& handlers) {
+    event_handlers = handlers;
+}
+
+void handle_event(AppRecord& app, BrowserRecord& browser, const GrEvent& event) {
+    const auto call = [](auto* handler, auto&... records) {
+        if (handler) handler(records...);
+    };
+    switch (event.type) {
+        case GR_EVENT_KEY_DOWN: return call(event_handlers.key_down, browser);
+        case GR_EVENT_CHILD_EXIT: return call(event_handlers.child_exit, browser);
+        case GR_EVENT_CLOSE_REQUEST: return call(event_handlers.close_request, browser);
+        case GR_EVENT_TIMEOUT: return call(event_handlers.timeout, app, browser);
+        case GR_EVENT_CONSUMED: return;
+    }
+}
+
+}  // namespace vexa

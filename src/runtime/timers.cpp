@@ -1,0 +1,83 @@
+#include "runtime/timers.h"
+
+#include <map>
+#include <memory>
+
+#include "base/clock.h"
+
+namespace vexa {
+namespace {
+
+// The clock wraps, so a time that has passed is one that seems to lie further ahead than this.
+constexpr uint32_t kLongestDelayMs = 5'000'000;
+
+enum class TimerState : uint8_t { Idle, Armed, Firing };
+
+struct TimerRecord {
+    TimerCallback callback;
+    PageRecord* owner = nullptr;
+    uint32_t due = 0;
+    uint32_t period = 0;  // 0: once
+    TimerState state = TimerState::Idle;
+
+    void arm(uint32_t delay) {
+        state = TimerState::Armed;
+        due = timer_now_ms() + delay;
+    }
+};
+
+// Newest first. A pass shares the timer that it fires, so the callback may delete it.
+std::map<TimerId, std::shared_ptr<TimerRecord>, std::greater<>> timers;
+TimerId last_id = kNoTimer;
+
+void fire(TimerId id, const std::shared_ptr<TimerRecord> timer, PageRecord& page) {
+    timer->state = TimerState::Firing;
+    if (timer->callback && page.state < PageState::RelayoutToTarget) timer->callback(page);
+    if (timer->state != TimerState::Firing) return;  // the callback has armed it anew
+    if (timer->period != 0) {
+        timer->arm(timer->period);
+    } else {
+        vexa_del_timer(id);
+    }
+}
+
+}  // namespace
+
+TimerId vexa_init_timer(PageRecord* owner, TimerCallback callback) {
+    if (last_id == INT32_MAX) return kNoTimer;
+    timers.emplace(++last_id, std::make_shared<TimerRecord>(TimerRecord{std::move(callback), owner}));
+    return last_id;
+}
+
+void vexa_add_timer(TimerId id, int32_t ms, Repeat repeat) {
+    const auto found = timers.find(id);
+    if (found == timers.end()) return;
+    found->second->period = repeat == Repeat::Forever ? ms : 0;
+    found->second->arm(ms);
+}
+
+void vexa_del_timer(TimerId id) {
+    timers.erase(id);
+}
+
+void vexa_flush_timer(const PageRecord* owner) {
+    std::erase_if(timers, [owner](const auto& entry) {
+        return !owner || !entry.second->owner || entry.second->owner == owner;
+    });
+}
+
+void fire_due_timers(PageRecord& page) {
+    const uint32_t now = timer_now_ms();
+    for (auto place = timers.begin(); place != timers.end();) {
+        const TimerId id = place->first;
+        const TimerRecord& timer = *place->second;
+        if (timer.state == TimerState::Armed && timer.owner == &page && timer.due - now > kLongestDelayMs) {
+            fire(id, place->second, page);
+            place = timers.upper_bound(id);  // the callback may have changed the list
+        } else {
+            ++place;
+        }
+    }
+}
+
+}  // namespace vexa
