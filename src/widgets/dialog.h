@@ -42,6 +42,14 @@ struct Dialog {
 
 enum class DialogChoice : uint8_t { None, First, Second, Third, Fourth, Cancel };
 
+// Between the choices First to Fourth and the places in Dialog::buttons.
+constexpr DialogChoice choice_of_button(int index) {
+    return static_cast<DialogChoice>(index + 1);
+}
+constexpr int button_index(DialogChoice choice) {
+    return static_cast<int>(choice) - 1;
+}
+
 struct DialogAnswer {
     DialogChoice choice = DialogChoice::None;  // none after a time-out, a closing key or a request to stop
     std::string text;                          // of the entry

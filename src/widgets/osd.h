@@ -42,6 +42,9 @@ void osd_out(OsdRecord& osd, Overlay overlay, OsdFrame* ring, int period, Point 
 // With a text, a slot that shows another text is left alone.
 void osd_clear(OsdRecord& osd, Overlay overlay, std::optional<std::string_view> text = std::nullopt);
 
+// Has the next osd_scheduler call show the page again.
+void osd_request_repaint(OsdRecord& osd);
+
 // Keeps other threads off the slots and the links between the frames. osd_out and osd_clear may be called
 // under it.
 class OsdLock {

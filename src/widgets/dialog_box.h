@@ -1,0 +1,55 @@
+// What a dialog looks like: where its parts lie, and drawing them on the current target. The caller holds the
+// font lock.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "graphics/surface.h"
+#include "graphics/text.h"
+#include "widgets/dialog.h"
+#include "widgets/text_entry.h"
+
+namespace vexa {
+
+struct PlacedButton {
+    DialogChoice choice;
+    std::string_view caption;
+    Point top_left;
+};
+
+enum class Caret : uint8_t {
+    None,       // the entry does not have the focus
+    Bar,        // between two characters
+    Underline,  // below a character that another press of the key would replace
+};
+
+// It points into the dialog's texts, which must outlive it.
+class DialogBox {
+public:
+    DialogBox(const Dialog& dialog, Language language, Size screen);
+
+    // In the order in which the focus passes through them.
+    const std::vector<PlacedButton>& buttons() const { return buttons_; }
+
+    TextEntry make_entry() const;
+
+    void draw_background() const;  // all but the buttons and the entry
+    void popup_draw_button(const PlacedButton& button, bool focused) const;
+    void draw_entry(const TextEntry& entry, Caret caret) const;
+
+private:
+    bool is_list() const { return dialog_.kind == DialogKind::List; }
+    void choose_buttons(Language language);
+    int measure_height() const;
+    void place_buttons();
+
+    const Dialog& dialog_;
+    FontInfo font_;
+    Pixmap icon_;
+    std::vector<std::string_view> lines_;
+    std::vector<PlacedButton> buttons_;
+    Rect box_;
+};
+
+}  // namespace vexa
