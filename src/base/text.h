@@ -29,6 +29,9 @@ constexpr bool is_control(char c) {
 constexpr bool is_blank(char c) {
     return c == ' ' || is_control(c);
 }
+constexpr bool is_quote(char c) {
+    return c == '"' || c == '\'';
+}
 
 std::optional<int> hex_digit(char c);
 

@@ -1,0 +1,129 @@
+#include "parser/css_parser.h"
+
+#include <string>
+
+#include "base/text.h"
+#include "page/node.h"
+#include "parser/css_selector.h"
+#include "script/setups.h"
+
+namespace vexa {
+namespace {
+
+constexpr size_t kNotFound = std::string_view::npos;
+constexpr int kStyleRuleType = 1;
+
+// Takes the rest of a block off the front of `sheet`, in upper case and without spaces and quotes. False if
+// the block never closes.
+bool read_block(std::string_view& sheet, std::string& declarations) {
+    declarations.clear();
+    int depth = 1;
+    while (!sheet.empty()) {
+        const char c = sheet.front();
+        sheet.remove_prefix(1);
+        if (c == '{') ++depth;
+        if (c == '}' && --depth == 0) return true;
+        if (!is_css_space(c) && !is_quote(c)) declarations += to_upper(c);
+    }
+    return false;
+}
+
+// "BORDER-TOP-WIDTH" gives "borderTopWidth".
+std::string member_name(std::string_view property) {
+    std::string name;
+    char previous = ' ';
+    for (const char c : property) {
+        if (c != '-') name += previous == '-' ? c : to_lower(c);
+        previous = c;
+    }
+    return name;
+}
+
+// Of several separators the last counts, with the name beginning after the one before. False if the name or
+// the value is missing.
+bool add_declaration(const Object& style, int index, std::string_view declaration) {
+    constexpr std::string_view kSeparators = ":=";
+
+    const size_t separator = declaration.find_last_of(kSeparators);
+    if (separator == kNotFound) return false;
+    std::string_view property = declaration.substr(0, separator);
+    if (const size_t earlier = property.find_last_of(kSeparators); earlier != kNotFound && earlier > 0)
+        property.remove_prefix(earlier + 1);
+
+    const std::string name = member_name(property);
+    const std::string_view value = declaration.substr(separator + 1);
+    if (name.empty() || value.empty()) return false;
+    sePutStringEx(style, index, name);
+    sePutStringEx(style, name, value);
+    return true;
+}
+
+void add_declarations(const Object& style, std::string_view text) {
+    int count = 0;
+    while (!text.empty()) {
+        const std::string_view declaration = text.substr(0, text.find_first_of(";}!"));
+        text.remove_prefix(declaration.size());
+
+        // Priorities are not supported, and a declaration that has one is left out.
+        if (!text.starts_with('!') && add_declaration(style, count, declaration)) ++count;
+        if (!text.empty()) text.remove_prefix(1);
+    }
+    sePutNumberEx(style, Name::length, count);
+}
+
+Object make_rule(const Object& sheet, std::string_view selector) {
+    ScriptContext& context = *sheet.context();
+    Object rule = DOM_Create_Object(context, DOMSTYLE_SetupCSSStyleRuleObject);
+    sePutNumberEx(rule, Name::type, kStyleRuleType);
+    sePutObjectEx(rule, Name::parentStyleSheet, sheet);
+    sePutStringEx(rule, Name::selectorText, selector);
+    sePutObjectEx(rule, Name::style, DOM_Create_Object(context, DOMSTYLE_SetupCSSStyleDeclarationObject));
+    return rule;
+}
+
+void fill_rule(const Object& rule, const std::string& selector, const std::string& declarations) {
+    const Object style = seGetObjectEx(rule, Name::style);
+    sePutStringEx(rule, Name::cssText, selector + '{' + declarations + '}');
+    sePutStringEx(style, Name::cssText, declarations);
+    sePutObjectEx(style, Name::parentRule, rule);
+    add_declarations(style, declarations);
+}
+
+void add_rules(const Object& sheet, const Object& rules, std::string_view text) {
+    std::string selector;
+    std::string declarations;
+    int count = 0;
+    while (!text.empty()) {
+        const bool understood = read_selector(text, selector);
+        const bool closed = read_block(text, declarations);
+        const Object rule = understood ? make_rule(sheet, selector) : Object();
+        if (!rule) continue;
+        sePutObjectEx(rules, count++, rule);
+        if (closed) fill_rule(rule, selector, declarations);
+    }
+    sePutNumberEx(rules, Name::length, count);
+}
+
+}  // namespace
+
+void style_parser(std::string_view text, const Object& owner) {
+    const Object sheets = seGetObjectEx(seGetObjectEx(owner, Name::ownerDocument), Name::styleSheets);
+    if (!seIsPresent(sheets, Name::length)) return;
+    ScriptContext& context = *owner.context();
+
+    const Object sheet = DOM_Create_Object(context, DOMSTYLE_SetupCSSStyleSheetObject);
+    if (!sheet) return;
+    append_item(sheets, sheet);
+    sePutStringEx(sheet, Name::type, "text/css");
+    sePutObjectEx(sheet, Name::ownerNode, owner);
+
+    const Object rules = DOM_Create_Object(context, DOMSTYLE_SetupCSSRuleListObject);
+    if (!rules) return;
+    sePutObjectEx(sheet, Name::cssRules, rules);
+
+    while (!text.empty() && is_css_space(text.front())) text.remove_prefix(1);
+    consume(text, "<!--");
+    add_rules(sheet, rules, text);
+}
+
+}  // namespace vexa

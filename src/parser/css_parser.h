@@ -1,0 +1,14 @@
+// From the text of a style sheet to the style objects that scripts see and every layout reads. A rule whose
+// selector is not understood is left out, with its whole block.
+#pragma once
+
+#include <string_view>
+
+#include "engine/engine.h"
+
+namespace vexa {
+
+// Adds the sheet to the document of `owner`, its STYLE or LINK element.
+void style_parser(std::string_view text, const Object& owner);
+
+}  // namespace vexa

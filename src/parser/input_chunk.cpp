@@ -1,0 +1,55 @@
+#include "parser/input_chunk.h"
+
+#include <algorithm>
+
+namespace vexa {
+namespace {
+
+constexpr size_t kNotFound = std::string_view::npos;
+constexpr std::string_view kCommentEnd = "-->";
+
+constexpr size_t kMostWrittenBytes = size_t{4} << 20;
+constexpr int kMostNestedWrites = 500;  // by scripts that were themselves written
+
+}  // namespace
+
+bool InputChunk::may_take(std::string_view written) {
+    const bool nested = rest().size() >= page_text_left_;
+    if (nested && ++nested_writes_ > kMostNestedWrites) return false;
+    if (written.size() > kMostWrittenBytes - bytes_written_) return false;
+    bytes_written_ += written.size();
+    return true;
+}
+
+void InputChunk::insert_written(std::string_view written) {
+    if (!may_take(written)) return;
+    const size_t left = rest().size();
+    page_text_left_ = std::min(page_text_left_, left);
+    tail_without_comment_end_ = std::min(tail_without_comment_end_, left);
+    tag_end_.reset();
+
+    if (position_ < written.size()) {
+        // With room to spare, so that many small writes do not each move the whole page.
+        const size_t room = written.size() + left / 2;
+        text_.insert(0, room, ' ');
+        position_ += room;
+    }
+    position_ -= written.size();
+    written.copy(&text_[position_], written.size());
+}
+
+size_t InputChunk::find_tag_end() {
+    const std::string_view text = rest();
+    if (!tag_end_ || *tag_end_ > text.size()) tag_end_ = text.size() - std::min(text.find('>'), text.size());
+    return *tag_end_ == 0 ? kNotFound : text.size() - *tag_end_;
+}
+
+size_t InputChunk::find_comment_end(size_t from) {
+    const std::string_view text = rest();
+    const size_t unsearched = text.size() - std::min(tail_without_comment_end_, text.size());
+    const size_t end = text.substr(0, unsearched + kCommentEnd.size()).find(kCommentEnd, from);
+    if (end == kNotFound) tail_without_comment_end_ = text.size() - std::min(from, unsearched);
+    return end;
+}
+
+}  // namespace vexa

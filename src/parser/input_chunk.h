@@ -1,0 +1,43 @@
+// The text that the tokenizer has yet to read: the rest of the page, behind whatever its scripts have
+// written. It is always one run of bytes, so a tag may begin in written text and end in the page.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vexa {
+
+class InputChunk {
+public:
+    explicit InputChunk(std::string page_text) : text_(std::move(page_text)) {}
+
+    // Valid until the next insert_written.
+    std::string_view rest() const { return std::string_view(text_).substr(position_); }
+    void skip(size_t count) { position_ += count; }
+
+    // Makes `written` the next thing to be read. A page that never stops writing has its writes dropped.
+    void insert_written(std::string_view written);
+
+    // Where the next '>' and the next "-->" are in rest(), or npos. A page may ask in vain at every one of
+    // its bytes, so both remember what they have searched.
+    size_t find_tag_end();
+    size_t find_comment_end(size_t from);
+
+private:
+    bool may_take(std::string_view written);
+
+    std::string text_;  // what lies before the position is room for written text
+    size_t position_ = 0;
+
+    // Places are counted from the end, where an insertion does not move them.
+    size_t page_text_left_ = SIZE_MAX;
+    std::optional<size_t> tag_end_;  // 0: there is none
+    size_t tail_without_comment_end_ = 0;
+
+    size_t bytes_written_ = 0;
+    int nested_writes_ = 0;
+};
+
+}  // namespace vexa

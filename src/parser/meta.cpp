@@ -1,0 +1,77 @@
+#include "parser/meta.h"
+
+#include <algorithm>
+
+#include "base/clock.h"
+#include "base/text.h"
+#include "base/url.h"
+
+namespace vexa {
+namespace {
+
+struct Charset {
+    std::string_view name;
+    Encoding encoding;
+};
+
+constexpr Charset kCharsets[] = {
+    {"gb2312", Encoding::Gb2312},
+    {"utf-8", Encoding::Utf8},
+    {"big5", Encoding::Big5},
+    {"sjis", Encoding::ShiftJis},
+    {"Shift_JIS", Encoding::ShiftJis},
+    {"windows-1250", Encoding::Windows1250},
+    {"windows-1251", Encoding::Windows1251},
+    {"windows-1252", Encoding::Windows1252},
+    {"windows-1253", Encoding::Windows1253},
+    {"windows-1254", Encoding::Windows1254},
+    {"windows-1255", Encoding::Windows1255},
+};
+
+std::string_view without_url_label(std::string_view text) {
+    constexpr std::string_view kLabels[] = {"url=", "url ="};
+
+    consume(text, " ");
+    for (const std::string_view label : kLabels) {
+        if (starts_with_ignoring_case(text, label)) return text.substr(label.size());
+    }
+    return text;
+}
+
+void set_refresh(ParserState& state, std::string_view content) {
+    PageRecord& page = state.page;
+    if (!page.refresh) page.refresh.emplace();
+
+    const int32_t now = vexa_jiffies();
+    const int32_t delay = leading_number(skip_leading(content, " "));
+    page.refresh->due = now + std::min(delay, INT32_MAX - now);
+    page.refresh->immediate = delay == 0;
+    if (delay == 0) state.finished = true;
+
+    const auto target = after(content, ";");
+    if (!target) return;
+    if (auto url = AnalyseURL_(without_url_label(*target), page.base_url, page.url))
+        page.refresh->url = std::move(url);
+}
+
+void set_encoding(PageRecord& page, std::string_view content) {
+    std::string_view name = skip_leading(after(content, "charset").value_or(""), " ");
+    if (!consume(name, "=")) return;
+    name = skip_leading(name, " ");
+    for (const Charset& charset : kCharsets) {
+        if (equals_ignoring_case(name, charset.name)) page.encoding = charset.encoding;
+    }
+}
+
+}  // namespace
+
+void apply_meta(ParserState& state, const Object& element) {
+    const auto header = seGetStringEx(element, "http-equiv");
+    const auto content = seGetStringEx(element, Name::content);
+    if (!header || !content || content->empty()) return;
+
+    if (equals_ignoring_case(*header, "refresh")) set_refresh(state, *content);
+    if (equals_ignoring_case(*header, "content-type")) set_encoding(state.page, *content);
+}
+
+}  // namespace vexa

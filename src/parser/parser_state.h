@@ -1,0 +1,28 @@
+// What the tokenizer and the tree builder share during one parse.
+#pragma once
+
+#include <string>
+
+#include "page/browser_context.h"
+#include "parser/open_elements.h"
+
+namespace vexa {
+
+struct ParserState {
+    BrowserRecord& browser;
+    PageRecord& page;
+    OpenElements open;
+
+    // These follow the tags as written, so they can differ from what `open` holds.
+    bool link_open = false;
+    bool select_open = false;
+    bool body_content_seen = false;
+    int list_depth = 0;
+    int table_depth = 0;
+    int frameset_depth = 0;
+
+    bool finished = false;  // the rest of the input is not wanted
+    std::string decoded;    // the buffer of decode_entities
+};
+
+}  // namespace vexa

@@ -1,0 +1,90 @@
+#include "parser/resources.h"
+
+#include "base/files.h"
+#include "base/text.h"
+#include "fetch/documents.h"
+#include "fetch/image_queue.h"
+#include "fetch/waiting.h"
+#include "parser/css_parser.h"
+#include "script/page_script.h"
+
+namespace vexa {
+namespace {
+
+// None if the URL leads nowhere.
+ImageRecord* load_picture(ParserState& state, const Object& holder, std::string_view url) {
+    ImageRecord& image = add_image(state.page, holder);
+    vexa_load_img(*state.browser.context, state.page, url, image);
+    if (!image.entry) {
+        drop_image(state.page, image);
+        return nullptr;
+    }
+    image.written_url = url;
+    return &image;
+}
+
+// The first one counts.
+void load_page_background(ParserState& state, const StartTag& tag) {
+    PageRecord& page = state.page;
+    if (page.background) return;
+    ImageRecord* image = load_picture(state, tag.element, tag.resource_url);
+    if (!image) return;
+
+    image->position = page.frame_offset;
+    image->repeat = page.view;
+    image->tile_x = image->tile_y = true;
+    page.background = image;
+    if (page.previous_background.entry() == image->entry.entry()) page.previous_background = {};
+}
+
+void load_table_background(ParserState& state, const StartTag& tag) {
+    if (ImageRecord* image = load_picture(state, tag.element, tag.resource_url))
+        image->tile_x = image->tile_y = true;
+}
+
+void load_pictures(ParserState& state, const StartTag& tag) {
+    load_picture(state, tag.element, tag.resource_url);
+    const auto focus_url = seGetStringEx(tag.focus_image, Name::nodeValue);
+    if (focus_url && !contains(*focus_url, "#")) load_picture(state, tag.focus_image, *focus_url);
+}
+
+void load_style_sheet(ParserState& state, const StartTag& tag) {
+    if (!tag.enabled) return;
+    const auto path = vexa_load_misc(state.browser, tag.resource_url, state.page.base_url);
+    const auto text = path ? read_file(*path, kLongestDocument) : std::nullopt;
+    if (text && !text->empty()) style_parser(*text, tag.element);
+}
+
+}  // namespace
+
+void load_resources(ParserState& state, const StartTag& tag) {
+    if (tag.resource_url.empty()) return;
+    switch (tag.traits.tag) {
+        case Tag::Script:
+        case Tag::Frame: break;
+        case Tag::Link: load_style_sheet(state, tag); break;
+        case Tag::Body:
+        case Tag::Meta: load_page_background(state, tag); break;
+        case Tag::Table:
+        case Tag::Td:
+        case Tag::Th: load_table_background(state, tag); break;
+        default: load_pictures(state, tag); break;
+    }
+}
+
+void run_script(ParserState& state, const StartTag& tag, std::string_view content) {
+    if (!tag.enabled) return;
+    PageRecord& page = state.page;
+    if (!tag.resource_url.empty()) {
+        const auto path = vexa_load_misc(state.browser, tag.resource_url, page.base_url);
+        if (path) javascript_run_file(page, *path);
+        page.loaded_scripts.push_back({tag.element, tag.resource_url});
+    } else if (!content.empty()) {
+        javascript_run(page, content);
+    }
+
+    // Once a script has sent the page elsewhere, the rest of this document must not undo that.
+    if (page.state >= PageState::Load || is_stopping(state.browser)) state.finished = true;
+}
+
+}  // namespace vexa
