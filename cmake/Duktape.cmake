@@ -120,6 +120,13 @@ function(duktape_use_browser_objects)
     set(text "${text}" PARENT_SCOPE)
 endfunction()
 
+# The engine would write every date in the ISO form.
+function(duktape_use_customary_dates)
+    duktape_replace(1 "if (flags & DUK_DATE_FLAG_TOSTRING_LOCALE) {"
+                    "if (!(flags & DUK_DATE_FLAG_SEP_T)) return hooks::push_date_text(thr, d, tzoffset, flags); @")
+    set(text "${text}" PARENT_SCOPE)
+endfunction()
+
 function(duktape_limit_runs)
     # One instruction can take milliseconds, so the limits are looked at often.
     duktape_replace(1 "#define DUK_HTHREAD_INTCTR_DEFAULT (256L * 1024L)" "#define DUK_HTHREAD_INTCTR_DEFAULT 256L")
@@ -133,6 +140,11 @@ function(duktape_limit_runs)
     endforeach()
     duktape_replace(1 "re_ctx->steps_count++;" "hooks::step(re_ctx->thr);")
     duktape_replace(3 "duk_memcmp((const void *) p, (const void *) q_start, (size_t) q_blen)" "(hooks::step(thr), @)")
+    duktape_replace(1 "h_curr = keys[idx];" "hooks::step(thr); @")
+    # Compiling scripts and regular expressions.
+    duktape_replace(1 "duk__advance_helper(duk_compiler_ctx *comp_ctx, duk_small_int_t expect) {"
+                    "@ hooks::step(comp_ctx->thr);")
+    duktape_replace(1 "duk_unicode_re_canonicalize_char(duk_hthread *thr, duk_codepoint_t cp) {" "@ hooks::step(thr);")
     # Without finalizers, one collection frees all there is to free.
     duktape_replace(1 "10 /* Retry allocation after mark-and-sweep" "1 /* Retry allocation after mark-and-sweep")
     set(text "${text}" PARENT_SCOPE)
@@ -164,6 +176,7 @@ function(vexa_add_duktape target)
     duktape_use_integers()
     duktape_use_bytes()
     duktape_use_browser_objects()
+    duktape_use_customary_dates()
     duktape_limit_runs()
 
     # The source begins with its internal declarations, which become a header again.

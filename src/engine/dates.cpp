@@ -1,6 +1,7 @@
-// Local time for the engine's Date.
+// Local time for the engine's Date, and the forms of text that pages expect of it besides the ISO one.
 #include <cmath>
 #include <ctime>
+#include <span>
 
 #include "engine/context.h"
 
@@ -18,7 +19,71 @@ uint32_t seconds_since_1900(int64_t seconds_since_1970) {
     return kSecondsFrom1900To1970 + (seconds_since_1970 % kCalendarCycle + kCalendarCycle) % kCalendarCycle;
 }
 
+constexpr int kFirstYear = 1900;  // of std::tm
+constexpr size_t kLongestText = 64;
+
+// The first form that fits is taken. Each part but the day may be missing.
+constexpr const char* kWeekdayForms[] = {" %a,", " %a"};
+constexpr const char* kDayForms[] = {" %b %d, %Y", " %b %d %Y", " %d %b %Y", " %m/%d/%Y", " %Y/%m/%d"};
+constexpr const char* kTimeForms[] = {" %I:%M:%S %p", " %I:%M %p", " %H:%M:%S", " %H:%M"};
+constexpr const char* kZoneForms[] = {" GMT%z", " UTC%z", " GMT", " UTC", " %z"};
+
+bool take_part(const char*& text, std::span<const char* const> forms, std::tm& fields) {
+    for (const char* form : forms) {
+        std::tm read = fields;
+        if (const char* rest = strptime(text, form, &read)) {
+            text = rest;
+            fields = read;
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* text_form(unsigned flags) {
+    if (!(flags & DUK_DATE_FLAG_LOCALTIME)) return "%a, %d %b %Y %H:%M:%S GMT";
+    if (!(flags & DUK_DATE_FLAG_TOSTRING_TIME)) return "%a %b %d %Y";
+    const bool with_zone = !(flags & DUK_DATE_FLAG_TOSTRING_LOCALE);
+    if (!(flags & DUK_DATE_FLAG_TOSTRING_DATE)) return with_zone ? "%H:%M:%S GMT%z" : "%H:%M:%S";
+    return with_zone ? "%a %b %d %Y %H:%M:%S GMT%z" : "%a %b %d %Y %H:%M:%S";
+}
+
 }  // namespace
+
+int hooks::push_date_text(duk_hthread* thread, double shown_time, int offset, unsigned flags) {
+    duk_int_t parts[DUK_DATE_IDX_NUM_PARTS];
+    duk_bi_date_timeval_to_parts(shown_time, parts, nullptr, DUK_DATE_FLAG_ONEBASED);
+    const std::tm fields{.tm_sec = parts[DUK_DATE_IDX_SECOND],
+                         .tm_min = parts[DUK_DATE_IDX_MINUTE],
+                         .tm_hour = parts[DUK_DATE_IDX_HOUR],
+                         .tm_mday = parts[DUK_DATE_IDX_DAY],
+                         .tm_mon = parts[DUK_DATE_IDX_MONTH] - 1,
+                         .tm_year = parts[DUK_DATE_IDX_YEAR] - kFirstYear,
+                         .tm_wday = parts[DUK_DATE_IDX_WEEKDAY],
+                         .tm_gmtoff = offset};
+    char text[kLongestText];
+    duk_push_lstring(thread, text, std::strftime(text, sizeof text, text_form(flags), &fields));
+    return 1;
+}
+
+bool hooks::push_parsed_date(duk_hthread* thread, const char* text) {
+    std::tm fields{};
+    take_part(text, kWeekdayForms, fields);
+    if (!take_part(text, kDayForms, fields)) return false;
+    take_part(text, kTimeForms, fields);
+    const bool has_zone = take_part(text, kZoneForms, fields);
+
+    double parts[DUK_DATE_IDX_NUM_PARTS] = {};
+    parts[DUK_DATE_IDX_YEAR] = fields.tm_year + kFirstYear;
+    parts[DUK_DATE_IDX_MONTH] = fields.tm_mon;
+    parts[DUK_DATE_IDX_DAY] = fields.tm_mday - 1;
+    parts[DUK_DATE_IDX_HOUR] = fields.tm_hour;
+    parts[DUK_DATE_IDX_MINUTE] = fields.tm_min;
+    parts[DUK_DATE_IDX_SECOND] = static_cast<double>(fields.tm_sec - fields.tm_gmtoff);
+    duk_push_number(thread,
+                    duk_bi_date_get_timeval_from_dparts(parts, has_zone ? 0 : DUK_DATE_FLAG_LOCALTIME));
+    return true;
+}
 
 int hooks::local_time_offset(double time) {
     const ScriptContext* context = running_context();

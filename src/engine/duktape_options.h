@@ -25,6 +25,7 @@
 #undef DUK_USE_VOLUNTARY_GC
 
 #define DUK_USE_DATE_GET_LOCAL_TZOFFSET(time) vexa::hooks::local_time_offset(time)
+#define DUK_USE_DATE_PARSE_STRING(thread, text) vexa::hooks::push_parsed_date((thread), (text))
 
 // Nobody reads where an error came from.
 #undef DUK_USE_AUGMENT_ERROR_CREATE

@@ -136,5 +136,15 @@ TEST_F(Dates, OnlyTheHookDecidesOnDaylightSaving) {
     });
 }
 
+TEST_F(Dates, AreWrittenAndReadInTheCustomaryForms) {
+    expect({
+        {"d = new Date('July 1, 2024 3:04:05 PM'); d", "Mon Jul 01 2024 15:04:05 GMT+0200"},
+        {"d.toUTCString()", "Mon, 01 Jul 2024 13:04:05 GMT"},
+        {"[Date.parse(d) - d, Date.parse(d.toUTCString()) - d, Date.parse('soon')]", "0,0,NaN"},
+        {"new Date('2024/12/25').toDateString() + ', ' + new Date('12/25/1950 8:30').toLocaleTimeString()",
+         "Wed Dec 25 2024, 08:30:00"},
+    });
+}
+
 }  // namespace
 }  // namespace vexa
