@@ -64,7 +64,7 @@ InternedText::InternedText(ScriptContext& context, std::string_view bytes) : thr
     hold(intern_bytes(context.heap(), bytes));
 }
 
-duk_hstring* InternedText::intern(ScriptContext& context, Key key) {
+duk_hstring* InternedText::intern(ScriptContext& context, const Key& key) {
     if (key.kind == Key::Kind::Text) return intern_bytes(context.heap(), key.text);
     if (static_cast<size_t>(key.index) >= context.indexes.size())
         return intern_number(context.heap(), key.index);

@@ -33,6 +33,7 @@ struct ScriptContext {
     std::array<duk_hstring*, kNameCount> names{};
     std::array<duk_hstring*, kKeptIndexes> indexes{};
 
+    duk_tval array_length{};  // the last one read: an array keeps its own in no table
     Object private_object;
     std::vector<const ScriptLibEntry*> native_functions;  // by the `magic` number of their function objects
     std::vector<duk_heaphdr*> unmarked;                   // during a collection

@@ -46,8 +46,8 @@ Object open_member(const Object& owner, Key key) {
     if (!owner) return {};
     ScriptContext& context = *owner.context();
     const InternedText name(context, key);
-    const auto found = name.get() ? find_own_member(context, engine_object(owner), name.get()) : std::nullopt;
-    if (found && DUK_TVAL_IS_OBJECT(&*found)) return handle_of(context, DUK_TVAL_GET_OBJECT(&*found));
+    const duk_tval* found = name.get() ? find_own_member(context, engine_object(owner), name.get()) : nullptr;
+    if (found && DUK_TVAL_IS_OBJECT(found)) return handle_of(context, DUK_TVAL_GET_OBJECT(found));
 
     Object made = seMakeObject(context);
     sePutObjectEx(owner, key, made);

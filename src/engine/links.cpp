@@ -25,9 +25,9 @@ bool is_builtin(const ScriptContext& context, const duk_hobject* object) {
 
 // A value that is no object, or one that would close a circle, links to nothing.
 duk_hobject* link_target(ScriptContext& context, duk_hobject* object) {
-    const auto value = find_own_member(context, object, context.key(Name::_prototype));
-    if (value && DUK_TVAL_IS_OBJECT(&*value) && !inherits_from(DUK_TVAL_GET_OBJECT(&*value), object))
-        return DUK_TVAL_GET_OBJECT(&*value);
+    const duk_tval* value = find_own_member(context, object, context.key(Name::_prototype));
+    if (value && DUK_TVAL_IS_OBJECT(value) && !inherits_from(DUK_TVAL_GET_OBJECT(value), object))
+        return DUK_TVAL_GET_OBJECT(value);
     return context.builtin(DUK_BIDX_OBJECT_PROTOTYPE);
 }
 
@@ -56,9 +56,9 @@ bool hooks::push_implied_link(duk_hthread* thread, duk_hobject* object, duk_hstr
 
 bool hooks::push_stand_in(duk_hthread* thread, duk_hobject* object) {
     ScriptContext& context = context_of(thread);
-    auto value = object ? find_own_member(context, object, context.key(Name::_value)) : std::nullopt;
-    if (!value || DUK_TVAL_IS_OBJECT(&*value) || DUK_TVAL_IS_UNDEFINED(&*value)) return false;
-    duk_push_tval(thread, &*value);
+    duk_tval* value = object ? find_own_member(context, object, context.key(Name::_value)) : nullptr;
+    if (!value || DUK_TVAL_IS_OBJECT(value) || DUK_TVAL_IS_UNDEFINED(value)) return false;
+    duk_push_tval(thread, value);
     return true;
 }
 

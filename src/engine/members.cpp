@@ -1,5 +1,6 @@
 // Reading and writing members, straight from the engine's tables: that is fast, and no getter or setter can
 // run.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/values.h"
@@ -10,11 +11,18 @@ namespace {
 // A script can make a chain of any length, and the browser reads members for every node.
 constexpr int kLongestChain = 64;
 
-std::optional<int> find_entry(ScriptContext& context, duk_hobject* object, duk_hstring* key) {
-    duk_int_t entry = 0;
-    duk_int_t hash_slot = 0;
-    if (!duk_hobject_find_entry(&context.heap(), object, key, &entry, &hash_slot)) return std::nullopt;
-    return entry;
+constexpr int kNoEntry = -1;
+
+inline int find_entry(ScriptContext& context, duk_hobject* object, duk_hstring* key) {
+    if (object->h_size != 0) {
+        duk_int_t entry = 0;
+        duk_int_t hash_slot = 0;
+        return duk_hobject_find_entry(&context.heap(), object, key, &entry, &hash_slot) ? entry : kNoEntry;
+    }
+    duk_hstring** keys = DUK_HOBJECT_E_GET_KEY_BASE(&context.heap(), object);
+    duk_hstring** end = keys + object->e_next;
+    duk_hstring** found = std::find(keys, end, key);
+    return found == end ? kNoEntry : static_cast<int>(found - keys);
 }
 
 bool is_array_length(ScriptContext& context, duk_hobject* object, duk_hstring* key) {
@@ -33,11 +41,21 @@ duk_tval undefined_value() {
     return value;
 }
 
-std::optional<duk_tval> read(const Object& object, Key key) {
-    if (!object) return std::nullopt;
-    const InternedText name(*object.context(), key);
-    if (!name.get()) return std::nullopt;
-    return find_member(*object.context(), engine_object(object), name.get());
+duk_tval* find_member(ScriptContext& context, duk_hobject* object, duk_hstring* key) {
+    const int depth = key == context.key(Name::_prototype) ? 1 : kLongestChain;
+    for (int i = 0; object && i < depth; ++i, object = object->prototype) {
+        if (duk_tval* value = find_own_member(context, object, key)) return value;
+    }
+    return nullptr;
+}
+
+inline duk_tval* read(const Object& object, const Key& key) {
+    if (!object) return nullptr;
+    ScriptContext& context = *object.context();
+    if (key.kind == Key::Kind::Predefined)
+        return find_member(context, engine_object(object), context.key(key.name));
+    const InternedText name(context, key);
+    return name.get() ? find_member(context, engine_object(object), name.get()) : nullptr;
 }
 
 // The engine's own way, which knows about arrays, accessors and tables that must grow. `value` may be null.
@@ -72,16 +90,16 @@ bool append_entry([[maybe_unused]] ScriptContext& context, duk_hobject* object, 
     return true;
 }
 
-void write(const Object& object, Key key, duk_tval value) {
+void write(const Object& object, const Key& key, duk_tval value) {
     if (!object) return;
     ScriptContext& context = *object.context();
     duk_hobject* target = engine_object(object);
     const InternedText name(context, key);
     if (!name.get()) return;
 
-    const auto entry = find_entry(context, target, name.get());
-    if (entry ? replace_entry(context, target, *entry, value)
-              : append_entry(context, target, name.get(), value))
+    const int entry = find_entry(context, target, name.get());
+    if (entry != kNoEntry ? replace_entry(context, target, entry, value)
+                          : append_entry(context, target, name.get(), value))
         hooks::member_changed(context.thread, target, name.get());
     else if (!is_array_length(context, target, name.get()))
         define(context, target, name.get(), &value, DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WEC);
@@ -113,34 +131,26 @@ ValueType type_of(const duk_tval& value) {
     return DUK_TVAL_IS_NULL(&value) ? ValueType::Null : ValueType::Undefined;
 }
 
-std::optional<duk_tval> find_own_member(ScriptContext& context, duk_hobject* object, duk_hstring* key) {
-    if (const auto entry = find_entry(context, object, key)) {
-        if (DUK_HOBJECT_E_SLOT_IS_ACCESSOR(&context.heap(), object, *entry)) return std::nullopt;
-        return *DUK_HOBJECT_E_GET_VALUE_TVAL_PTR(&context.heap(), object, *entry);
+duk_tval* find_own_member(ScriptContext& context, duk_hobject* object, duk_hstring* key) {
+    if (const int entry = find_entry(context, object, key); entry != kNoEntry) {
+        if (DUK_HOBJECT_E_SLOT_IS_ACCESSOR(&context.heap(), object, entry)) return nullptr;
+        return DUK_HOBJECT_E_GET_VALUE_TVAL_PTR(&context.heap(), object, entry);
     }
     if (const uint32_t index = DUK_HSTRING_GET_ARRIDX_FAST(key); index < object->a_size) {
-        const duk_tval* element = DUK_HOBJECT_A_GET_VALUE_PTR(&context.heap(), object, index);
-        if (!DUK_TVAL_IS_UNUSED(element)) return *element;
+        duk_tval* element = DUK_HOBJECT_A_GET_VALUE_PTR(&context.heap(), object, index);
+        return DUK_TVAL_IS_UNUSED(element) ? nullptr : element;
     }
-    if (is_array_length(context, object, key))
-        return number_value(reinterpret_cast<duk_harray*>(object)->length);
-    return std::nullopt;
-}
-
-std::optional<duk_tval> find_member(ScriptContext& context, duk_hobject* object, duk_hstring* key) {
-    const int depth = key == context.key(Name::_prototype) ? 1 : kLongestChain;
-    for (int i = 0; object && i < depth; ++i, object = object->prototype) {
-        if (const auto value = find_own_member(context, object, key)) return value;
-    }
-    return std::nullopt;
+    if (!is_array_length(context, object, key)) return nullptr;
+    context.array_length = number_value(reinterpret_cast<duk_harray*>(object)->length);
+    return &context.array_length;
 }
 
 bool seExists(const Object& object, Key key) {
-    return read(object, key).has_value();
+    return read(object, key) != nullptr;
 }
 
 ValueType seGetType(const Object& object, Key key) {
-    const auto value = read(object, key);
+    const duk_tval* value = read(object, key);
     return value ? type_of(*value) : ValueType::Undefined;
 }
 
@@ -150,32 +160,32 @@ bool seIsPresent(const Object& object, Key key) {
 }
 
 Object seGetObjectEx(const Object& object, Key key) {
-    const auto value = read(object, key);
-    if (!value || !DUK_TVAL_IS_OBJECT(&*value)) return {};
-    return handle_of(*object.context(), DUK_TVAL_GET_OBJECT(&*value));
+    const duk_tval* value = read(object, key);
+    if (!value || !DUK_TVAL_IS_OBJECT(value)) return {};
+    return handle_of(*object.context(), DUK_TVAL_GET_OBJECT(value));
 }
 
 std::optional<std::string> seGetStringEx(const Object& object, Key key) {
-    const auto value = read(object, key);
+    const duk_tval* value = read(object, key);
     if (!value) return std::nullopt;
     switch (type_of(*value)) {
-        case ValueType::String: return bytes_of(DUK_TVAL_GET_STRING(&*value));
-        case ValueType::Number: return number_text(*object.context(), DUK_TVAL_GET_NUMBER(&*value));
-        case ValueType::Boolean: return DUK_TVAL_GET_BOOLEAN(&*value) ? "true" : "false";
+        case ValueType::String: return bytes_of(DUK_TVAL_GET_STRING(value));
+        case ValueType::Number: return number_text(*object.context(), DUK_TVAL_GET_NUMBER(value));
+        case ValueType::Boolean: return DUK_TVAL_GET_BOOLEAN(value) ? "true" : "false";
         default: return std::nullopt;
     }
 }
 
 std::optional<int32_t> seGetNumberEx(const Object& object, Key key) {
-    const auto value = read(object, key);
-    if (!value || !DUK_TVAL_IS_NUMBER(&*value) || !std::isfinite(DUK_TVAL_GET_NUMBER(&*value)))
+    const duk_tval* value = read(object, key);
+    if (!value || !DUK_TVAL_IS_NUMBER(value) || !std::isfinite(DUK_TVAL_GET_NUMBER(value)))
         return std::nullopt;
-    return to_int32(DUK_TVAL_GET_NUMBER(&*value));
+    return to_int32(DUK_TVAL_GET_NUMBER(value));
 }
 
 bool seGetBoolEx(const Object& object, Key key) {
-    auto value = read(object, key);
-    return value && duk_js_toboolean(&*value);
+    duk_tval* value = read(object, key);
+    return value && duk_js_toboolean(value);
 }
 
 void sePutObjectEx(const Object& object, Key key, const Object& value) {
@@ -212,8 +222,8 @@ void sePutNullEx(const Object& object, Key key) {
 }
 
 void seMustAssign(const Object& object, Key key, const Object& source, Key source_key) {
-    const auto value = source.context() == object.context() ? read(source, source_key) : std::nullopt;
-    write(object, key, value.value_or(undefined_value()));
+    const duk_tval* value = source.context() == object.context() ? read(source, source_key) : nullptr;
+    write(object, key, value ? *value : undefined_value());
 }
 
 void seSetAttribs(const Object& object, Key key, Attribs attribs) {
@@ -226,8 +236,8 @@ void seSetAttribs(const Object& object, Key key, Attribs attribs) {
     const duk_uint_t flags = (has(attribs, Attribs::ReadOnly) ? 0 : DUK_PROPDESC_FLAG_WRITABLE) |
                              (has(attribs, Attribs::DontEnum) ? 0 : DUK_PROPDESC_FLAG_ENUMERABLE) |
                              (has(attribs, Attribs::DontDelete) ? 0 : DUK_PROPDESC_FLAG_CONFIGURABLE);
-    if (const auto entry = find_entry(context, target, name.get()))
-        DUK_HOBJECT_E_SET_FLAGS(&context.heap(), target, *entry, flags);
+    if (const int entry = find_entry(context, target, name.get()); entry != kNoEntry)
+        DUK_HOBJECT_E_SET_FLAGS(&context.heap(), target, entry, flags);
     else
         define(context, target, name.get(), nullptr, DUK_DEFPROP_HAVE_WEC | flags);
 }

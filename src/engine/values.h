@@ -1,7 +1,6 @@
 // The engine's values as the browser's, and back. None of this runs script.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +19,7 @@ void make_constants_whole(ScriptContext& context);
 class InternedText {
 public:
     InternedText(ScriptContext& context, std::string_view bytes);
-    InternedText(ScriptContext& context, Key key) : thread_(context.thread) {
+    InternedText(ScriptContext& context, const Key& key) : thread_(context.thread) {
         hold(key.kind == Key::Kind::Predefined ? context.key(key.name) : intern(context, key));
     }
     ~InternedText() {
@@ -32,7 +31,7 @@ public:
     duk_hstring* get() const { return text_; }  // null when memory has run out
 
 private:
-    static duk_hstring* intern(ScriptContext& context, Key key);
+    static duk_hstring* intern(ScriptContext& context, const Key& key);
 
     void hold(duk_hstring* text) {
         text_ = text;
@@ -50,8 +49,7 @@ std::string bytes_of(duk_hstring* text);
 
 ValueType type_of(const duk_tval& value);
 
-// A plain value, not counted as a reference; a member with a getter or a setter is none.
-std::optional<duk_tval> find_own_member(ScriptContext& context, duk_hobject* object, duk_hstring* key);
-std::optional<duk_tval> find_member(ScriptContext& context, duk_hobject* object, duk_hstring* key);
+// Good until the engine is next used. Null for a missing member, and for one with a getter or a setter.
+duk_tval* find_own_member(ScriptContext& context, duk_hobject* object, duk_hstring* key);
 
 }  // namespace vexa
