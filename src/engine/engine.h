@@ -94,6 +94,7 @@ enum class Attribs : uint8_t {
 };
 
 bool seExists(const Object& object, Key key);
+bool seIsOwn(const Object& object, Key key);  // it exists, and not by way of a link
 ValueType seGetType(const Object& object, Key key);
 bool seIsPresent(const Object& object, Key key);  // neither undefined nor null
 

@@ -15,7 +15,8 @@ namespace vexa {
     X(previousSibling) X(nextSibling) X(attributes) X(ownerDocument) X(documentElement) X(tagName) X(name)      \
     X(value) X(specified) X(ownerElement) X(data) X(id) X(body) X(all) X(forms) X(elements) X(text)             \
     X(defaultValue) X(selectedIndex) X(content) X(styleSheets) X(type) X(disabled) X(ownerNode)                 \
-    X(parentStyleSheet) X(href) X(title) X(media) X(cssRules) X(selectorText) X(style) X(cssText) X(parentRule)
+    X(parentStyleSheet) X(href) X(title) X(media) X(cssRules) X(selectorText) X(style) X(cssText) X(parentRule) \
+    X(blankElement) X(blankAttribute) X(blankText) X(blankComment) X(blankList) X(blankMap)
 // clang-format on
 
 enum class Name : uint8_t {

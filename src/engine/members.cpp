@@ -149,6 +149,12 @@ bool seExists(const Object& object, Key key) {
     return read(object, key) != nullptr;
 }
 
+bool seIsOwn(const Object& object, Key key) {
+    if (!object) return false;
+    const InternedText name(*object.context(), key);
+    return name.get() && find_own_member(*object.context(), engine_object(object), name.get());
+}
+
 ValueType seGetType(const Object& object, Key key) {
     const duk_tval* value = read(object, key);
     return value ? type_of(*value) : ValueType::Undefined;

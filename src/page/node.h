@@ -40,7 +40,4 @@ inline ImageRecord* image_of(const Object& node) {
 // How many items a list really has: its `length`, but no further than its first gap.
 int item_count(const Object& list);
 
-// Puts the item at the list's `length`, which grows by one.
-void append_item(const Object& list, const Object& item);
-
 }  // namespace vexa

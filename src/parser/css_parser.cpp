@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "page/node.h"
 #include "parser/css_selector.h"
+#include "script/lists.h"
 #include "script/setups.h"
 
 namespace vexa {

@@ -10,6 +10,7 @@
 #include "parser/meta.h"
 #include "parser/nesting.h"
 #include "parser/resources.h"
+#include "script/lists.h"
 #include "script/nodes.h"
 
 namespace vexa {

@@ -1,0 +1,46 @@
+#include "script/page_script.h"
+
+#include "script/browser_library.h"
+#include "script/document.h"
+#include "script/engine_hooks.h"
+#include "script/handlers.h"
+
+namespace vexa {
+
+bool javascript_initialize(PageRecord& page) {
+    if (page.script) return false;
+    page.script = seCreateContext({.print_error = ErrorFunction,
+                                   .get_source = ToolkitAppGetSource,
+                                   .daylight_saving_offset = daylight_saving_offset});
+    if (!page.script) return false;
+
+    InitializeInternalLib_BrowserLib(*page.script, page.url);
+    browserGeneralInfo(*page.script,
+                       {.code_name = "Vexa", .name = "Vexa", .version = "2", .java_enabled = true});
+    page.document = InitializeLib_DOM(*page.script);
+    if (!page.document) javascript_cleanup(page);
+    return bool(page.document);
+}
+
+void javascript_cleanup(PageRecord& page) {
+    page.written = std::string();
+    page.document = {};
+    page.script.reset();
+}
+
+void javascript_run(PageRecord& page, std::string_view source) {
+    if (page.script && !source.empty()) seEval(*page.script, source);
+}
+
+void javascript_run_file(PageRecord& page, const std::string& path) {
+    if (page.script && !path.empty()) seEvalFile(*page.script, path);
+}
+
+HandlerResult execBrowserEventHandler(PageRecord& page, const Object& element, Attr event) {
+    const Outcome outcome = seCallFunction(handler_of(element, event), element);
+    if (outcome == Outcome::Failed) return HandlerResult::NotRun;
+    page.request(PageState::Relayout);
+    return outcome == Outcome::ReturnedFalse ? HandlerResult::Vetoed : HandlerResult::Ran;
+}
+
+}  // namespace vexa

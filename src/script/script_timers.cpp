@@ -1,0 +1,50 @@
+#include "script/script_timers.h"
+
+#include <memory>
+
+#include "script/page_script.h"
+
+namespace vexa {
+namespace {
+
+// Timers live outside the engine, so the limit on a page's memory does not see them. All pages share this
+// one.
+constexpr size_t kWaitingCodeLimit = 8 * 1024 * 1024;
+constexpr size_t kCostOfTimer = 1024;  // so that the list, which is walked before every event, stays short
+
+size_t waiting_code = 0;
+
+// Counts against the limit for as long as its timer lives.
+class TimerCode {
+public:
+    explicit TimerCode(std::string text) : text_(std::move(text)) { waiting_code += cost(); }
+    ~TimerCode() { waiting_code -= cost(); }
+    TimerCode(const TimerCode&) = delete;
+    TimerCode& operator=(const TimerCode&) = delete;
+
+    const std::string& text() const { return text_; }
+
+private:
+    size_t cost() const { return text_.size() + kCostOfTimer; }
+
+    std::string text_;
+};
+
+}  // namespace
+
+std::optional<TimerId> set_script_timer(PageRecord& page, std::string code, int32_t ms, Repeat repeat) {
+    const auto kept = std::make_shared<const TimerCode>(std::move(code));
+    if (waiting_code > kWaitingCodeLimit) return std::nullopt;
+    const TimerId timer =
+        vexa_init_timer(&page, [kept](PageRecord& owner) { javascript_timer_callback(owner, kept->text()); });
+    vexa_add_timer(timer, ms, repeat);
+    return timer;
+}
+
+void javascript_timer_callback(PageRecord& page, std::string_view code) {
+    if (page.state > PageState::Relayout) return;
+    page.request(PageState::Relayout);
+    javascript_run(page, code);
+}
+
+}  // namespace vexa
