@@ -5,6 +5,7 @@
 #include "base/clock.h"
 #include "base/text.h"
 #include "base/url.h"
+#include "script/nodes.h"
 
 namespace vexa {
 namespace {
@@ -66,9 +67,9 @@ void set_encoding(PageRecord& page, std::string_view content) {
 }  // namespace
 
 void apply_meta(ParserState& state, const Object& element) {
-    const auto header = seGetStringEx(element, "http-equiv");
-    const auto content = seGetStringEx(element, Name::content);
-    if (!header || !content || content->empty()) return;
+    const auto header = seGetStringDOM(element, "http-equiv", EmptyText::IsAbsent);
+    const auto content = seGetStringDOM(element, Name::content, EmptyText::IsAbsent);
+    if (!header || !content) return;
 
     if (equals_ignoring_case(*header, "refresh")) set_refresh(state, *content);
     if (equals_ignoring_case(*header, "content-type")) set_encoding(state.page, *content);

@@ -1,5 +1,7 @@
 #include "script/nodes.h"
 
+#include <cstdio>
+
 #include "base/text.h"
 #include "page/node.h"
 #include "script/attributes.h"
@@ -121,6 +123,13 @@ void DOM_append_child(const Object& parent, const Object& child, std::string_vie
     // A comment or stray text after the last end tag must not take the place of HTML.
     if (node_type(parent) == NodeType::Document && node_type(child) == NodeType::Element)
         sePutObjectEx(parent, Name::documentElement, child);
+}
+
+std::optional<std::string> seGetStringDOM(const Object& object, Key key, EmptyText empty) {
+    if (const auto number = seGetNumberEx(object, key)) std::printf("~1o1~ js/parser, 354: %d\n", *number);
+    if (seGetType(object, key) != ValueType::String) return std::nullopt;
+    auto text = seGetStringEx(object, key);
+    return empty == EmptyText::IsAbsent && text == "" ? std::nullopt : text;
 }
 
 Object make_element(ScriptContext& context, std::string_view name, const Object& document) {

@@ -48,6 +48,11 @@ Object DOM_create_node(NodeType type, std::string_view name, std::optional<std::
 // The parent also gets the child as its member `name`, unless that is empty.
 void DOM_append_child(const Object& parent, const Object& child, std::string_view name);
 
+enum class EmptyText : uint8_t { Counts, IsAbsent };
+
+// The member only if it is a string. A number in its place is reported on standard output.
+std::optional<std::string> seGetStringDOM(const Object& object, Key key, EmptyText empty);
+
 // ---- For scripts. These nodes have their codes, no parent and no link to any methods. ----
 
 Object make_element(ScriptContext& context, std::string_view name, const Object& document);
