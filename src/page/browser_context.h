@@ -48,6 +48,8 @@ struct MultiTap {
 };
 
 struct UserAgent {
+    static constexpr size_t kFirmwareLength = 27;  // a shorter version ends the whole text
+
     std::string firmware = "00-00-000000-00-000-400-000";
     std::string screen;
     std::string hardware_address = "00.00.00.00.00.00";
