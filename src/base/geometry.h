@@ -48,6 +48,12 @@ constexpr Rect intersection(Rect a, Rect b) {
     return common.left < common.right && common.top < common.bottom ? common : Rect{};
 }
 
+// The smallest rectangle round both.
+constexpr Rect enclosure(Rect a, Rect b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
 // Sizes and positions that come from a page are held within plus or minus this, so that adding a handful of
 // them cannot overflow. Take products and long sums in 64 bits and bring them back with `bounded`.
 constexpr int kMaxCoordinate = 1 << 26;

@@ -70,6 +70,12 @@ constexpr char character_of(RemoteKey printable) {
     return static_cast<char>(printable);
 }
 
+// To a text field the plain digits are digits like any other.
+constexpr RemoteKey as_typed(RemoteKey key) {
+    if (key < RemoteKey::PlainDigit0 || key > RemoteKey::PlainDigit9) return key;
+    return static_cast<RemoteKey>('0' + static_cast<int>(key) - static_cast<int>(RemoteKey::PlainDigit0));
+}
+
 // The keys that give up a fetch or a file operation.
 constexpr bool cancels_wait(RemoteKey key) {
     return key == RemoteKey::Escape || key == RemoteKey::Back;

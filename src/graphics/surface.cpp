@@ -79,6 +79,10 @@ HostWindow* GrNewWindow(uint32_t id, Rect place) {
     return window;
 }
 
+void GrResizeWindow(HostWindow& window, Size size) {
+    DFB_CHECK(window.window->Resize(window.window, size.width, size.height));
+}
+
 void GrDestroyWindow(HostWindow*& window) {
     if (!window) return;
     unregister_window(window);

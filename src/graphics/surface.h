@@ -78,6 +78,7 @@ int GrOpen();
 void GrClean();
 
 HostWindow* GrNewWindow(uint32_t id, Rect place);
+void GrResizeWindow(HostWindow& window, Size size);
 void GrDestroyWindow(HostWindow*& window);  // and clears the pointer
 
 // Shows what has been drawn on a window; does nothing for a pixmap.

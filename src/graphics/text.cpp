@@ -191,12 +191,19 @@ void text_out(const FontInfo& info, std::string_view text, Point top_left) {
     if (text.empty() || !target.surface() || !may_be_seen(info, top_left, target.size())) return;
     select(info);
 
+    if (is_utf8_already(info, text)) {
+        host_draw(text, top_left, target.surface());
+    } else {
+        host_draw(to_utf8(text, info.encoding), top_left, target.surface());
+    }
+}
+
+std::string to_utf8(std::string_view text, Encoding encoding) {
     char* copy = nullptr;
-    if (!is_utf8_already(info, text))
-        convert_known_char_encoding_to_utf8(charset_of(info), text.data(), static_cast<int>(text.size()),
-                                            &copy);
+    convert_known_char_encoding_to_utf8(static_cast<int>(encoding), text.data(),
+                                        static_cast<int>(text.size()), &copy);
     const std::unique_ptr<char, decltype(&std::free)> owner(copy, std::free);
-    host_draw(copy ? copy : text, top_left, target.surface());
+    return std::string(copy ? copy : text);
 }
 
 FontLock::FontLock() : outermost_(!f_vexa_pthread_lock) {

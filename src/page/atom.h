@@ -180,6 +180,11 @@ struct Atom {
     bool is_control() const { return kind == AtomKind::Control; }
     bool is_text() const { return kind == AtomKind::Text || kind == AtomKind::TextPiece; }
 
+    // Whether the two are one thing to the focus: the same atom, or parts of one link.
+    bool belongs_with(const Atom& other) const {
+        return this == &other || (link != nullptr && link == other.link);
+    }
+
     // Those of its control or its link, if it has either.
     const FocusHints* hints() const;
 

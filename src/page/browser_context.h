@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/colour.h"
@@ -34,6 +35,11 @@ struct KeyTimer {
     int ticks = kIdle;
 
     bool just_started() const { return ticks == kFull; }
+
+    // After a character has been typed: if multi-tap made it, its key may come again.
+    void wait_for_next_tap() {
+        if (ticks == kInsert || ticks == kReplace) ticks = kFull;
+    }
 
     // After a key: only a wait that it began goes on.
     void settle() {
@@ -66,6 +72,7 @@ struct BrowserContext {
     InputMode input_mode = InputMode::SmallLetters;
     KeyTimer key_timer;
     MultiTap multi_tap;
+    std::optional<uint32_t> combination_begun;  // when its first key was pressed
     RemoteKey injected_key = RemoteKey::None;
     std::array<Colour, kThemeColourCount> theme_colours{};  // USER1 to USER7
     UserAgent user_agent;

@@ -134,6 +134,8 @@ struct Control {
     // Text and Password have a TextField, the three last types their own; a select without options has none.
     std::variant<std::monostate, TextField, SelectList, TextArea, UrlEntry> state;
 
+    bool is_tickable() const { return type == ControlType::Radio || type == ControlType::Checkbox; }
+
     bool takes_text() const {
         return type == ControlType::Text || type == ControlType::Password || type == ControlType::TextArea ||
                type == ControlType::UrlEntry;

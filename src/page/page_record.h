@@ -149,7 +149,8 @@ struct PageRecord {
 
     Atom* focused = nullptr;
     Rect focus_rect;      // in the document
-    Pixmap focus_pixmap;  // the screen below it
+    Pixmap focus_pixmap;  // the screen below the focus or an open list
+    Point focus_pixmap_place;
 
     void request(PageState wanted) {
         if (state < wanted) state = wanted;

@@ -7,8 +7,8 @@
 
 namespace vexa {
 
-// Fills the context-menu frame with what the current page allows; it has no atoms if that is nothing.
-void create_menu_frame(BrowserRecord& browser);
+// Fills the context-menu frame with what the page allows; it has no atoms if that is nothing.
+void create_menu_frame(BrowserRecord& browser, const PageRecord& page);
 
 // Runs the row of that name to its end, with its questions and its message.
 void menu_process(PageRecord& page, std::string_view name);

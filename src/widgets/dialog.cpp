@@ -103,9 +103,7 @@ private:
     RemoteKey interpret(RemoteKey key) {
         if (key != RemoteKey::None) key = key_customise(context_, *context_.current_page, key);
         if (key != RemoteKey::None) key = bk_phone(context_, nullptr, key);
-        if (key < RemoteKey::PlainDigit0 || key > RemoteKey::PlainDigit9) return key;
-        return key_for(
-            static_cast<char>('0' + static_cast<int>(key) - static_cast<int>(RemoteKey::PlainDigit0)));
+        return as_typed(key);
     }
 
     void press(RemoteKey key) {
@@ -153,15 +151,8 @@ private:
                 if (entry_->cursor_at_end() && !box_.buttons().empty()) focus_ = 0;
                 return entry_->move_to_end();
             default:
-                if (is_printable(key)) type(character_of(key));
+                if (is_printable(key)) entry_->type(character_of(key), context_.key_timer);
         }
-    }
-
-    void type(char character) {
-        int& ticks = context_.key_timer.ticks;
-        const bool typed =
-            ticks == KeyTimer::kReplace ? entry_->replace(character) : entry_->insert(character);
-        if (typed && (ticks == KeyTimer::kReplace || ticks == KeyTimer::kInsert)) ticks = KeyTimer::kFull;
     }
 
     BrowserRecord& browser_;

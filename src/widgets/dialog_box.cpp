@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/paths.h"
+#include "base/utf8.h"
 #include "graphics/blit.h"
 #include "graphics/image.h"
 #include "graphics/primitives.h"
@@ -121,7 +122,8 @@ void DialogBox::place_buttons() {
 }
 
 TextEntry DialogBox::make_entry() const {
-    return {dialog_.text, font_, kEntryTextWidth};
+    const std::string_view text = whole_characters(dialog_.text, kFieldTextLimit);
+    return {{.text = std::string(text)}, kFieldTextLimit, font_, kEntryTextWidth};
 }
 
 void DialogBox::draw_background() const {

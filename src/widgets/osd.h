@@ -27,6 +27,10 @@ void hide_busy_ring();
 void show_download_icon();
 void hide_download_icon();
 
+// Where the progress of an update or an install goes.
+constexpr Point kSdProgressPlace{420, 340};
+constexpr Point kHdProgressPlace{800, 500};
+
 void show_notice(std::string_view text);    // for five seconds
 void show_progress(std::string_view text);  // until it is replaced or hidden
 void show_progress(std::string_view text, Point place);

@@ -1,45 +1,49 @@
-// The dialog's line of editable UTF-8 text: its cursor, and the part of it that is in view.
+// Editing one line of UTF-8 text, in a dialog or a form: its cursor, and the part of it that is in view.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "graphics/text.h"
+#include "page/browser_context.h"
+#include "page/control.h"
 
 namespace vexa {
 
 class TextEntry {
 public:
-    static constexpr size_t kCapacity = 250;  // in bytes
+    // `width` pixels of the text are in view, and typing stops at `capacity` bytes.
+    TextEntry(TextField field, int capacity, const FontInfo& font, int width);
 
-    // The cursor begins at the start. `width` pixels of the text are in view.
-    TextEntry(std::string_view text, const FontInfo& font, int width);
-
-    const std::string& text() const { return text_; }
+    const TextField& field() const { return field_; }
+    const std::string& text() const { return field_.text; }
     std::string_view visible() const;
     int cursor_offset() const;  // in pixels from the start of what is visible
-    bool cursor_at_end() const { return cursor_ == text_.size(); }
+    bool cursor_at_start() const { return field_.cursor == 0; }
+    bool cursor_at_end() const { return field_.cursor == length(); }
 
-    void move_left();
-    void move_right();
-    void move_to_start();
-    void move_to_end();
+    void move_left() { move_to(before(field_.cursor)); }
+    void move_right() { move_to(after(field_.cursor)); }
+    void move_to_start() { move_to(0); }
+    void move_to_end() { move_to(length()); }
 
-    // Both are false if there is no room. `replace` and `erase` act on the character before the cursor.
-    bool insert(char character);
-    bool replace(char character);
+    // Inserts the character, or puts it in place of the last one if the timer says that its key came again.
+    void type(char character, KeyTimer& timer);
+
+    // The character before the cursor.
     void erase();
 
 private:
-    size_t before(size_t position) const;
-    size_t after(size_t position) const;
-    void bring_cursor_into_view();
+    int length() const { return static_cast<int>(field_.text.size()); }
+    int before(int position) const;
+    int after(int position) const;
+    std::string_view from(int position) const { return std::string_view(field_.text).substr(position); }
+    void move_to(int cursor);
 
-    std::string text_;
+    TextField field_;
+    int capacity_;
     FontInfo font_;
     int width_;
-    size_t first_visible_ = 0;
-    size_t cursor_ = 0;
 };
 
 }  // namespace vexa
