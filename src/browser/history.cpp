@@ -1,0 +1,126 @@
+#include "browser/history.h"
+
+#include <cstddef>
+
+#include "base/files.h"
+#include "base/text.h"
+#include "page/upcalls.h"
+
+namespace vexa {
+namespace {
+
+constexpr char kHistoryFile[] = "/tmp/vhist";
+constexpr size_t kHistoryLimit = 50;
+
+void save_view(const PageRecord& page, HistoryEntry& entry) {
+    entry.scroll = page.scroll;
+    entry.focus.reset();
+    if (page.focused != nullptr) entry.focus = page.focused->box().corner();
+}
+
+void history_drop_oldest(History& history) {
+    history.entries.pop_front();
+    --history.position;
+}
+
+void drop_current(History& history) {
+    history.entries.erase(history.entries.begin() + static_cast<ptrdiff_t>(history.position));
+}
+
+void load_current(PageRecord& page) {
+    const HistoryEntry& entry = *page.history.current();
+    vexa_new_page(page, entry.url, {.post = entry.post});
+}
+
+std::optional<size_t> find_target(const History& history, int delta, const std::optional<std::string>& url) {
+    if (delta < 0 && url) {
+        for (size_t at = history.position + 1; at-- > 0;) {
+            if (history.entries[at].url == *url) return at;
+        }
+        return std::nullopt;
+    }
+    const long long target = static_cast<long long>(history.position) + delta;
+    if (target < 0 || target >= static_cast<long long>(history.entries.size())) return std::nullopt;
+    return static_cast<size_t>(target);
+}
+
+// A neighbour that already has the URL takes the entry's place, so that no document stands twice in a row.
+void replace_current(History& history, const std::string& url) {
+    if (history.position + 1 < history.entries.size() && history.entries[history.position + 1].url == url) {
+        drop_current(history);
+    }
+    if (history.position > 0 && history.entries[history.position - 1].url == url) {
+        drop_current(history);
+        --history.position;
+    }
+    if (history.current()->url != url) *history.current() = {.url = url};
+}
+
+// The data of a POST can hold a password, and a line break would begin an entry of its own.
+std::string saved_line(const HistoryEntry& entry) {
+    return replace_all(entry.post ? before(entry.url, "?") : entry.url, "\n", "%0A") + '\n';
+}
+
+}  // namespace
+
+void update_history(PageRecord& page) {
+    History& history = page.history;
+    if (const HistoryEntry* current = history.current()) {
+        if (current->url == page.url) return;
+        history.entries.resize(history.position + 1);
+    }
+    history.entries.push_back({.url = page.url, .post = page.load_flags.post});
+    history.position = history.entries.size() - 1;
+    if (history.entries.size() > kHistoryLimit) history_drop_oldest(history);
+}
+
+void backup_history(PageRecord& page, SaveView when) {
+    HistoryEntry* entry = page.history.current();
+    if (entry == nullptr || (when == SaveView::IfLeaving && entry->url == page.url)) return;
+    save_view(page, *entry);
+    if (page.focused != nullptr) entry->focus_id = page.focused->id;
+}
+
+bool backforward_history(PageRecord& page, int delta, const std::optional<std::string>& url) {
+    // A script that moves while its page is parsed counts from that page, which is not recorded yet.
+    const bool parsing = vexa_browser->state == BROWSER_PARSE && page.state == PageState::FirstLayout;
+    if (parsing) update_history(page);
+
+    History& history = page.history;
+    if (history.current() == nullptr) return false;
+    if (delta == 0 && url) {
+        replace_current(history, *url);
+        load_current(page);
+        return true;
+    }
+
+    const auto target = find_target(history, delta, url);
+    if (!target) return false;
+    if (!parsing) save_view(page, *history.current());
+    history.position = *target;
+    if (delta != 0) load_current(page);
+    return true;
+}
+
+void hist_init(PageRecord& top_page) {
+    History& history = top_page.history;
+    const std::string saved = read_file(kHistoryFile).value_or("");
+    for (const std::string_view line : split(saved, '\n')) {
+        if (!line.empty() && history.entries.size() < kHistoryLimit)
+            history.entries.push_front({.url = std::string(line)});
+    }
+    if (history.entries.empty()) return;
+    history.position = history.entries.size() - 1;
+    top_page.url = history.current()->url;
+}
+
+void clear_history(PageRecord& top_page) {
+    History& history = top_page.history;
+    if (history.entries.empty()) return;
+    std::string lines;
+    for (size_t at = history.position + 1; at-- > 0;) lines += saved_line(history.entries[at]);
+    replace_file(kHistoryFile, lines);
+    history = {};
+}
+
+}  // namespace vexa

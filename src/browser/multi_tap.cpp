@@ -1,0 +1,61 @@
+// bk_phone: letters from the digit keys, as on a telephone.
+
+#include <string_view>
+
+#include "layout/painter.h"
+#include "page/upcalls.h"
+
+namespace vexa {
+namespace {
+
+constexpr int kDigitKeys = 10;
+
+// By digit: small letters, then capitals.
+constexpr std::string_view keymap[2 * kDigitKeys] = {
+    "0 ", "1./,:-_?!'@;()[]$=%#", "abc2", "def3", "ghi4", "jkl5", "mno6", "pqrs7", "tuv8", "wxyz9",
+    "0 ", "1./,:-_?!'@;()[]$=%#", "ABC2", "DEF3", "GHI4", "JKL5", "MNO6", "PQRS7", "TUV8", "WXYZ9",
+};
+
+RemoteKey tapped_character(const BrowserContext& context) {
+    const int digit = character_of(context.multi_tap.key) - '0';
+    const std::string_view row = keymap[digit + (context.input_mode == InputMode::Capitals ? kDigitKeys : 0)];
+    return key_for(row[context.multi_tap.index % row.size()]);
+}
+
+const Control* focused_control(const PageRecord* page) {
+    return page != nullptr && page->focused != nullptr && page->focused->is_control()
+               ? &page->focused->control()
+               : nullptr;
+}
+
+}  // namespace
+
+RemoteKey bk_phone(BrowserContext& context, PageRecord* page, RemoteKey key) {
+    KeyTimer& timer = context.key_timer;
+    const bool waiting = timer.ticks != KeyTimer::kIdle;
+    const bool typing_number = page != nullptr && page->layout.tvids.typed;
+    if (waiting && !typing_number && is_digit(key) && key == context.multi_tap.key) {
+        ++context.multi_tap.index;
+        timer.ticks = KeyTimer::kReplace;
+        return tapped_character(context);
+    }
+
+    context.multi_tap = {};
+    const Control* control = focused_control(page);
+    if (waiting) {
+        timer.ticks = KeyTimer::kCutShort;
+        if (control != nullptr && control->takes_text()) data2screen(*page->focused, *page, context);
+    }
+    if (!is_digit(key)) return key;
+
+    if (context.input_mode == InputMode::Digits) {
+        // The wait is what lets a password field show the digit for a moment.
+        if (control != nullptr && control->type == ControlType::Password) timer.ticks = KeyTimer::kInsert;
+        return key;
+    }
+    context.multi_tap.key = key;
+    timer.ticks = KeyTimer::kInsert;
+    return tapped_character(context);
+}
+
+}  // namespace vexa

@@ -1,0 +1,104 @@
+#include "browser/navigation.h"
+
+#include <utility>
+
+#include "base/paths.h"
+#include "base/text.h"
+#include "browser/focus.h"
+#include "browser/history.h"
+#include "fetch/cache.h"
+#include "page/upcalls.h"
+#include "runtime/timers.h"
+#include "script/page_script.h"
+#include "services/launch.h"
+#include "services/menu.h"
+
+namespace vexa {
+namespace {
+
+bool is_flash(std::string_view url) {
+    return after(url, ".swf") == "" || after(url, ".wkf") == "";
+}
+
+std::string_view document_of(std::string_view url) {
+    url = before(url, "#");
+    if (url.ends_with('/')) url.remove_suffix(1);
+    return url;
+}
+
+bool is_jump_within(const PageRecord& page, std::string_view url) {
+    return contains(url, "#") && equals_ignoring_case(document_of(page.url), document_of(url));
+}
+
+void follow_command(PageRecord& page, std::string_view name) {
+    if (page.internal && page.parent != nullptr) {
+        run_command(*page.parent, name);
+    } else if (page.trusted) {
+        run_command(page, name);
+    }
+}
+
+void release_images(PageRecord& page) {
+    if (page.background != nullptr) {
+        page.previous_background = page.load_flags.no_cache ? CacheHold() : std::move(page.background->entry);
+    }
+    page.background = nullptr;
+    page.images.clear();
+}
+
+void release_document(PageRecord& page) {
+    page.source.reset();
+    page.trusted = false;
+    page.base_url.clear();
+    page.title.clear();
+    page.refresh.reset();
+    page.written.clear();
+    page.media_lists = {};
+    page.loaded_scripts.clear();
+    page.document = {};
+    javascript_cleanup(page);
+}
+
+}  // namespace
+
+void run_command(PageRecord& page, std::string_view name) {
+    menu_process(page, name);
+    backup_history(page, SaveView::Always);
+    page.focus_pixmap = {};
+    page.focused = nullptr;
+    page.request(PageState::Load);
+}
+
+void vexa_new_page(PageRecord& page, std::string url, LoadFlags flags) {
+    if (std::string_view name = url; consume(name, paths::kCommandScheme)) {
+        follow_command(page, name);
+    } else if (is_flash(url)) {
+        launch_swf(url);
+    } else if (is_jump_within(page, url)) {
+        page.url = std::move(url);
+        page.request(PageState::RelayoutToTarget);
+    } else {
+        page.url = std::move(url);
+        page.load_flags = flags;
+        page.refresh.reset();
+        page.state = PageState::Load;
+    }
+}
+
+void vexa_free_page(BrowserRecord& browser, PageRecord& page) {
+    BrowserContext& context = *browser.context;
+    for (PageRecord& frame : page.frames) vexa_free_page(browser, frame);
+    page.frames.clear();
+
+    if (page.layout.atoms != nullptr) backup_history(page, SaveView::IfLeaving);
+    unfocusatom(browser, page);
+    vexa_flush_timer(&page);
+    release_layout(page);
+    release_images(page);
+    release_document(page);
+
+    cache_cleanup(page, context.cache);
+    context.key_timer = {};
+}
+
+}  // namespace vexa

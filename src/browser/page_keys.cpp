@@ -1,0 +1,98 @@
+#include "base/paths.h"
+#include "browser/key_handlers.h"
+#include "services/launch.h"
+#include "services/menu.h"
+
+namespace vexa {
+namespace {
+
+constexpr char kPreferencesPage[] = "file:///opt/zeruvavu/default/preferences.htm";
+constexpr char kApplicationCentre[] = "file:///opt/qor/local/appcenter/index.wkf";
+constexpr char kRichInterface[] = "/opt/qor/local/rich_ui/source/index.wkf";
+
+KeyResult open_on_top(BrowserRecord& browser, const char* url) {
+    PageRecord& top_page = browser.context->top_page;
+    if (top_page.state == PageState::Idle) vexa_new_page(top_page, url);
+    return KeyResult::Show;
+}
+
+KeyResult switch_to(BrowserRecord& browser, PageRecord& page) {
+    browser.context->current_page = &page;
+    draw_frame(browser, page);
+    gotonextlink(browser, page, FocusMove::FromTop, {.keep_view = true});
+    return KeyResult::Show;
+}
+
+// The page that the URL entry or the context menu lies over, or else the current one.
+PageRecord& page_below(const BrowserContext& context) {
+    return context.current_page->internal ? *context.current_page->parent : *context.current_page;
+}
+
+KeyResult open_frame(BrowserRecord& browser, PageRecord& frame) {
+    PageRecord& below = page_below(*browser.context);
+    if (&below != browser.context->current_page) switch_to(browser, below);
+    frame.parent = &below;
+    frame.focused = nullptr;
+    return switch_to(browser, frame);
+}
+
+}  // namespace
+
+KeyResult bk_backpage(BrowserRecord& browser) {
+    return shown_if(backforward_history(*browser.context->current_page, -1));
+}
+
+KeyResult bk_nextpage(BrowserRecord& browser) {
+    return shown_if(backforward_history(*browser.context->current_page, 1));
+}
+
+KeyResult bk_refresh(BrowserRecord& browser) {
+    PageRecord& page = *browser.context->current_page;
+    if (page.internal) return KeyResult::Show;
+    backforward_history(page, 0);
+    page.refresh.reset();
+    page.load_flags.no_cache = true;
+    page.state = PageState::Load;
+    return KeyResult::Show;
+}
+
+KeyResult bk_home(BrowserRecord& browser) {
+    return open_on_top(browser, paths::kStartPageUrl);
+}
+
+KeyResult bk_setup(BrowserRecord& browser) {
+    return open_on_top(browser, kPreferencesPage);
+}
+
+KeyResult bk_blue(BrowserRecord& browser) {
+    return open_on_top(browser, kApplicationCentre);
+}
+
+KeyResult bk_user(BrowserRecord& /*browser*/) {
+    launch_swf(kRichInterface);
+    return KeyResult::Show;
+}
+
+KeyResult bk_quit(BrowserRecord& browser) {
+    PageRecord& top_page = browser.context->top_page;
+    top_page.state = PageState::StopBrowser;
+    top_page.refresh.reset();
+    return KeyResult::Show;
+}
+
+KeyResult bk_fileopt(BrowserRecord& browser) {
+    BrowserContext& context = *browser.context;
+    PageRecord& menu = context.menu_frame;
+    if (context.current_page == &menu) return switch_to(browser, *menu.parent);
+
+    create_menu_frame(browser, page_below(context));
+    return menu.layout.atoms != nullptr ? open_frame(browser, menu) : KeyResult::Quiet;
+}
+
+KeyResult bk_url(BrowserRecord& browser) {
+    PageRecord& frame = browser.context->url_frame;
+    return browser.context->current_page == &frame ? switch_to(browser, *frame.parent)
+                                                   : open_frame(browser, frame);
+}
+
+}  // namespace vexa

@@ -1,0 +1,160 @@
+#include "browser/run_loop.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+#include "base/clock.h"
+#include "browser/context.h"
+#include "browser/history.h"
+#include "browser/navigation.h"
+#include "fetch/cache.h"
+#include "fetch/documents.h"
+#include "fetch/image_queue.h"
+#include "graphics/text.h"
+#include "layout/layout_pass.h"
+#include "layout/marquee_scroller.h"
+#include "page/upcalls.h"
+#include "parser/html_parser.h"
+#include "runtime/events.h"
+#include "widgets/osd.h"
+#include "widgets/presentation.h"
+
+namespace vexa {
+namespace {
+
+// Handlers can ask for another layout every time. After so many the page is shown and events are taken.
+constexpr int kLayoutsInARow = 8;
+
+// Tells the host that the box has come up.
+constexpr unsigned kFirstShowAlarmSeconds = 1;
+
+enum class Progress { Idle, Busy };
+
+// Moves on only if nothing asked the browser to stop while it was waiting in the last state.
+bool advance(BrowserRecord& browser, BrowserState next) {
+    if (browser.state != BROWSER_STOP) vexa_set_state(browser, next);
+    return browser.state == next;
+}
+
+bool wants_layout(const PageRecord& page) {
+    return page.state >= PageState::Relayout && page.state <= PageState::FirstLayout;
+}
+
+void release_for_load(BrowserRecord& browser, PageRecord& page) {
+    browser.context->current_page = &page;
+    vexa_free_page(browser, page);
+    advance(browser, BROWSER_LOAD);
+}
+
+void parse_current_page(BrowserRecord& browser) {
+    PageRecord& page = *browser.context->current_page;
+    DOM_parsing(browser, page);
+
+    // Going back to a page that at once sends the viewer on would be a trap.
+    const bool passes_on = page.state == PageState::Load || (page.refresh && page.refresh->immediate);
+    if (!passes_on) update_history(page);
+}
+
+void follow_refresh(const BrowserContext& context, PageRecord& page) {
+    if (!page.refresh || context.current_page->internal || page.state >= PageState::Load) return;
+    if (!page.refresh->immediate && vexa_jiffies() < page.refresh->due) return;
+
+    if (auto url = std::exchange(page.refresh, std::nullopt)->url) {
+        vexa_new_page(page, std::move(*url));
+    } else {
+        page.state = PageState::Load;
+    }
+}
+
+void lay_out(BrowserRecord& browser, PageRecord& page) {
+    browser.context->current_page = &page;
+    hide_busy_ring();
+    for (int pass = 0; pass < kLayoutsInARow && wants_layout(page); ++pass) {
+        cache_cleanup(page, browser.context->cache);
+        const FontLock lock;
+        renderpage(browser, page);
+        // A link followed on the way has set the flags of the next load.
+        if (page.state != PageState::Load) page.load_flags.no_cache = false;
+    }
+    ShowPage(browser);
+    if (std::exchange(browser.first_show, 0) != 0) alarm(kFirstShowAlarmSeconds);
+}
+
+// Does the first thing that the page or one of its frames needs.
+Progress run_page(BrowserRecord& browser, PageRecord& page) {
+    BrowserContext& context = *browser.context;
+    vexa_load_update(browser, page);
+    follow_refresh(context, page);
+
+    if (page.state == PageState::Load) {
+        release_for_load(browser, page);
+        read_from_fifo(browser, UrlLines::Discard);
+    } else if (page.state == PageState::StopBrowser) {
+        vexa_set_state(browser, BROWSER_STOP);
+    } else if (wants_layout(page)) {
+        lay_out(browser, page);
+    } else if (page.state == PageState::Idle) {
+        if (&page == context.current_page && scroll_marquee(context, page)) ShowPage(browser);
+        const auto idle = [&](PageRecord& frame) { return run_page(browser, frame) == Progress::Idle; };
+        if (std::ranges::all_of(page.frames, idle)) return Progress::Idle;
+    }
+    return Progress::Busy;
+}
+
+void load_from_fifo(BrowserRecord& browser, std::string url) {
+    PageRecord& page = browser.context->top_page;
+    backforward_history(page, 0);
+    if (url != page.url) page.load_flags = {};
+    page.url = std::move(url);
+    page.state = PageState::Load;
+    release_for_load(browser, page);
+}
+
+Progress run_pass(BrowserRecord& browser) {
+    PageRecord& top_page = browser.context->top_page;
+    if (run_page(browser, top_page) == Progress::Busy) return Progress::Busy;
+    if (auto url = read_from_fifo(browser, UrlLines::Follow)) load_from_fifo(browser, std::move(*url));
+
+    const bool idle = browser.state == BROWSER_RUN && top_page.state == PageState::Idle;
+    return idle ? Progress::Idle : Progress::Busy;
+}
+
+Progress do_pending_work(BrowserRecord& browser) {
+    if (browser.state == BROWSER_START) {
+        vexa_set_state(browser, BROWSER_LOAD);
+        return Progress::Busy;
+    }
+    if (browser.state == BROWSER_LOAD) {
+        vexa_open_doc(browser, *browser.context->current_page);
+        advance(browser, BROWSER_PARSE);
+    }
+    if (browser.state == BROWSER_PARSE) {
+        parse_current_page(browser);
+        advance(browser, BROWSER_RUN);
+    }
+    return browser.state == BROWSER_RUN ? run_pass(browser) : Progress::Busy;
+}
+
+}  // namespace
+
+void run_vexa_browser(BrowserRecord& browser, AppRecord& app) {
+    if (browser.state == BROWSER_STOP || browser.context == nullptr) {
+        vexa_stop(browser);
+        vexa_set_state(app, APP_QUIT);
+        return;
+    }
+    try {
+        const Progress progress = do_pending_work(browser);
+        if (browser.state == BROWSER_LOAD) show_busy_ring();
+        const bool idle = progress == Progress::Idle;
+        handle_event(app, browser,
+                     idle ? await_key(browser, kTickTimeout) : get_event(browser, kPollTimeout));
+    } catch (const std::bad_alloc&) {
+        // The key or the step is given up; the next step goes on with what exists.
+    }
+}
+
+}  // namespace vexa
