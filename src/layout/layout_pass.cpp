@@ -3,6 +3,7 @@
 #include <new>
 #include <utility>
 
+#include "base/published.h"
 #include "base/text.h"
 #include "fetch/documents.h"
 #include "layout/element_rules.h"
@@ -19,14 +20,6 @@ namespace {
 constexpr int kContentInset = 4;
 constexpr PageColours kDefaultColours{
     .background = kWhite, .focus_text = kAmber, .focus_bar = 0x66000000, .focus_frame = kAmber};
-
-class PublishedPass {
-public:
-    explicit PublishedPass(RenderState& pass) { rs = &pass; }
-    PublishedPass(const PublishedPass&) = delete;
-    PublishedPass& operator=(const PublishedPass&) = delete;
-    ~PublishedPass() { rs = nullptr; }
-};
 
 void reset_page(PageRecord& page) {
     release_layout(page);
@@ -118,7 +111,7 @@ std::vector<std::string> lay_out(BrowserRecord& browser, PageRecord& page, PageS
     reset_page(page);
 
     RenderState pass(browser, page);
-    const PublishedPass published(pass);
+    const Published published(rs, pass);
     build_atoms(pass, viewer, request);
     page.scroll = starting_scroll(page, request);
     DOM_adjust(browser, page);

@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "base/published.h"
 #include "parser/tokenizer.h"
 #include "script/page_script.h"
 #include "vexa/messages.h"
@@ -12,15 +13,6 @@ ParserState* pss;
 
 namespace vexa {
 namespace {
-
-// Shows the state to the host for as long as it lives.
-class PublishedState {
-public:
-    explicit PublishedState(ParserState& state) { pss = &state; }
-    PublishedState(const PublishedState&) = delete;
-    PublishedState& operator=(const PublishedState&) = delete;
-    ~PublishedState() { pss = nullptr; }
-};
 
 std::string take_source(const BrowserContext& context, PageRecord& page) {
     if (auto source = std::exchange(page.source, std::nullopt)) return std::move(*source);
@@ -38,7 +30,7 @@ bool parse_page(BrowserRecord& browser, PageRecord& page) {
     page.written.clear();
 
     ParserState state{.browser = browser, .page = page, .open = OpenElements(page.document)};
-    const PublishedState published(state);
+    const Published published(pss, state);
     std::puts("start parse\r");
     html_tokenize(state, std::move(text));
     return true;
