@@ -3,7 +3,6 @@
 #include <string>
 
 #include "base/text.h"
-#include "page/node.h"
 #include "parser/css_selector.h"
 #include "script/lists.h"
 #include "script/setups.h"

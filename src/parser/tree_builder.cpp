@@ -43,7 +43,7 @@ void add_attributes(ParserState& state, StartTag& tag, std::string_view entries)
         const std::string_view entry = take_entry(entries);
         if (!entry.empty()) add_attribute(state, tag, entry, count++);
     }
-    if (count > 0) sePutNumberEx(seGetObjectEx(tag.element, Name::attributes), Name::length, count);
+    if (count > 0) sePutNumberEx(attributes_of(tag.element), Name::length, count);
 }
 
 // Lists the element in one of its owner's collections, and makes it a member under its name.
