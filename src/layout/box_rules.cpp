@@ -94,7 +94,6 @@ void close_marquee(RenderState& pass) {
     Marquee& marquee = atom.marquee();
     marquee.content_size.width = content_width;
     marquee.last = pass.last_atom();
-    marquee.last->flags.ends_marquee = true;
     settle_marquee_width(atom, pass.extent);
     pass.pen = bounded(pass.pen + (atom.width > 0 ? atom.width : content_width));
 }
@@ -125,7 +124,6 @@ void close_div(RenderState& pass) {
     grow_to(pass.extent.widest_line, pass.extent.content_width);
 
     block.last = pass.last_atom();
-    block.last->flags.ends_block = true;
 }
 
 }  // namespace vexa

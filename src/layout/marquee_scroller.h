@@ -5,6 +5,9 @@
 
 namespace vexa {
 
+// Gives a marquee that has its size its first offset and its final step.
+void start_marquee_motion(Atom& atom, bool hd);
+
 // True if anything was painted; the caller then shows the page.
 bool scroll_marquee(BrowserContext& context, PageRecord& page);
 

@@ -127,7 +127,6 @@ void close_table(RenderState& pass) {
         take_back_atom(pass);
     } else if (layout.atom != nullptr) {
         layout.last = pass.last_atom();
-        layout.last->flags.ends_table = true;
         layout.last->flags.ends_line = true;
         measure_table(pass);
     }
@@ -213,14 +212,16 @@ void finish_cell(RenderState& pass) {
     if (cell.colspan == 1) ask_for_width(table.layout->columns[static_cast<size_t>(cell.column)], width);
     if (width.in_pixels()) pass.extent.widest_line = width.value;
     if (width.given()) entry.flags.no_wrap = false;
+
+    // Wherever the table is put, its cells and what is in them go with it.
     entry.left = entry.top = 0;
+    entry.flags.relative = entry.flags.absolute = false;
 
     // Room is made first, so that running out of memory leaves no cell that the table does not know.
     if (cell.rowspan > 1) table.rowspan_cells.reserve(std::bit_ceil(table.rowspan_cells.size() + 1));
     if (cell.colspan > 1) table.colspan_cells.reserve(std::bit_ceil(table.colspan_cells.size() + 1));
     Atom& atom = append_atom(pass, AtomKind::Cell);
     atom.data = cell;
-    atom.flags.relative = atom.flags.absolute = false;
     if (cell.rowspan > 1) table.rowspan_cells.push_back(&atom);
     if (cell.colspan > 1) table.colspan_cells.push_back({&atom, table.section});
     table.cell_atom = &atom;

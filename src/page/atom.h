@@ -79,6 +79,7 @@ struct Cell : Panel {
     int row = 0;
     int colspan = 1;
     int rowspan = 1;
+    Point inset;  // of its content, once placed
 };
 
 struct Block : Panel {
@@ -110,6 +111,10 @@ struct Marquee {
     Pixmap screen_below;
 
     bool vertical() const { return direction == Direction::Down || direction == Direction::Up; }
+    bool forward() const { return direction == Direction::Right || direction == Direction::Down; }
+
+    // How much of its box a moving Focus marquee keeps filled: the next round enters as the last one leaves.
+    static constexpr int overlap(int box) { return 3 * box / 4; }
 };
 
 // A style can ask for several at once; centre then goes before right.
@@ -130,10 +135,6 @@ struct AtomFlags {
     bool absolute : 1 = false;
     bool percent_width : 1 = false;  // until it is placed, `width` is a percentage
     bool ends_line : 1 = false;
-    bool ends_table : 1 = false;
-    bool ends_block : 1 = false;
-    bool ends_marquee : 1 = false;
-    bool on_line : 1 = false;  // on the line being placed
 
     bool positioned() const { return relative || absolute; }
 };

@@ -1,0 +1,99 @@
+#include "layout/layout_state.h"
+#include "layout/marquee_scroller.h"
+#include "layout/paint_job.h"
+
+namespace vexa {
+namespace {
+
+constexpr int kMaxMarqueeDepth = 1000;
+constexpr int kVerticalMarqueeHeight = 120;
+
+// For all the marquees of a page together.
+constexpr int64_t kMarqueePixelBudget = kMaxSurfacePixels;
+
+int64_t pixels_of(Size size) {
+    return int64_t{size.width} * size.height;
+}
+
+// Its content, and the screen below as much of it as can show.
+int64_t pixels_needed(const Atom& atom, Size view) {
+    return pixels_of(atom.marquee().content_size) +
+           pixels_of({std::min(atom.width, view.width), std::min(atom.height, view.height)});
+}
+
+void fill_marquee(LayoutState& state, Atom& atom) {
+    Marquee& marquee = atom.marquee();
+    const TargetGuard guard(marquee.content);
+    const Viewport viewport{.limit = marquee.content.size()};
+
+    for (Atom* inner = &atom; inner != marquee.last;) {
+        inner = inner->next;
+        paint_atom(*inner, state.page, state.context, viewport);
+        inner->flags.hidden = true;
+        if (inner->kind != AtomKind::Marquee) continue;
+
+        // It is a still picture now, and its own content is hidden already.
+        inner->marquee().content = {};
+        inner->marquee().screen_below = {};
+        inner = inner->marquee().last;
+    }
+}
+
+}  // namespace
+
+void open_marquee(LayoutState& state, Atom& atom) {
+    Marquee& marquee = atom.marquee();
+    if (atom.flags.positioned() || state.marquee_depth >= kMaxMarqueeDepth) {
+        // Its content is left to flow as if there were no marquee.
+        marquee.last = &atom;
+        if (atom.flags.positioned()) return place_positioned(state, atom);
+        atom.flags.hidden = true;
+        return;
+    }
+
+    enter_line(state, atom);
+    if (atom.width == 0) {
+        atom.width = state.marquee_depth == 0 ? std::max(state.flow.right_limit - atom.left, 0)
+                                              : marquee.content_size.width;
+    }
+    make_room(state, atom);
+    state.open_container(atom, *marquee.last);
+    ++state.marquee_depth;
+
+    state.flow = state.inner_flow(nullptr, state.flow.right_edge);
+    state.flow.right_limit = state.flow.shown_width = marquee.content_size.width;
+    state.flow.outer_indent = atom.left;
+}
+
+void close_marquee(LayoutState& state, Atom& last) {
+    const Container& container = state.open.back();
+    Atom& atom = *container.atom;
+    Marquee& marquee = atom.marquee();
+    layout_finish_line(state);
+    marquee.last = &last;
+    marquee.content_size.height = state.flow.pen_y;
+    if (atom.height == 0) atom.height = marquee.vertical() ? kVerticalMarqueeHeight : state.flow.pen_y;
+
+    state.flow = container.outer;
+    add_to_line(state, atom);
+    state.marquees.push_back(&atom);
+
+    // One that is inside another never moves, so it is not sent off to its starting place.
+    if (--state.marquee_depth > 0) return;
+    start_marquee_motion(atom, state.context.hd);
+    state.page.layout.marquees.push_back(&atom);
+}
+
+void fill_marquees(LayoutState& state) {
+    int64_t budget = kMarqueePixelBudget;
+    for (Atom* atom : state.marquees) {
+        Marquee& marquee = atom->marquee();
+        if (const int64_t needed = pixels_needed(*atom, state.page.view); needed <= budget) {
+            marquee.content = GrNewClrmap(marquee.content_size);
+            if (marquee.content) budget -= needed;
+        }
+        fill_marquee(state, *atom);
+    }
+}
+
+}  // namespace vexa

@@ -1,0 +1,207 @@
+#include "layout/painter.h"
+
+#include <string>
+#include <utility>
+
+#include "fetch/pictures.h"
+#include "layout/paint_job.h"
+#include "page/upcalls.h"
+
+namespace vexa {
+namespace {
+
+constexpr int kFocusFrameWidth = 2;
+constexpr int kMissingPictureFrameWidth = 2;
+constexpr int kUnderlineRise = 3;
+constexpr int kRuleMargin = 12;
+constexpr int kBulletRadius = 4;
+constexpr int kBulletDistance = 8;  // of its centre from the item
+
+Rect focus_bar_of(const PaintJob& job) {
+    Rect bar = job.box;
+    if (!job.atom.link->focus_width) return bar;
+    const int wanted = *job.atom.link->focus_width;
+    if (job.atom.align.centre) {
+        bar.left = job.box.left - (wanted - job.atom.width) / 2;
+        bar.right = job.box.left + (wanted + job.atom.width) / 2;
+    } else if (job.atom.align.right) {
+        bar.left = bar.right - wanted;
+    } else {
+        bar.right = bar.left + wanted;
+    }
+    return bar;
+}
+
+void paint_double_line(int left, int right, int y) {
+    x_line({left, y}, {right, y});
+    x_line({left, y + 1}, {right, y + 1});
+}
+
+void paint_text(const PaintJob& job) {
+    const TextRun& run = job.atom.text();
+    const Rect& box = job.box;
+    if (job.focused) paint_bar(focus_bar_of(job), job.page.colours.focus_bar);
+    if (run.text.empty()) return;
+
+    x_setcolor(job.focused ? job.page.colours.focus_text : run.colour);
+    text_out(text_font(run.font_size, run.style, job.page.encoding), run.text, box.corner());
+    if (run.style.underline) paint_double_line(box.left, box.right - 1, box.bottom - kUnderlineRise);
+    if (run.style.strike) paint_double_line(box.left, box.right, box.top + box.height() / 2);
+}
+
+// A frame must not be wider than half of what it goes round.
+int focus_frame_width(Size size) {
+    return std::min({kFocusFrameWidth, size.width / 2, size.height / 2});
+}
+
+void paint_image(const PaintJob& job) {
+    const Picture& picture = job.atom.picture();
+    const Rect frame = shrunk(job.box, picture.hspace, picture.vspace);
+    const bool decoded = check_image(picture.image).has_value();
+    const bool swapped = decoded && job.focused && check_image(picture.focus_image);
+    if (decoded) {
+        const Rect inside = shrunk(frame, picture.border, picture.border);
+        ImageRecord& image = swapped ? *picture.focus_image : *picture.image;
+        image.position = inside.corner();
+        image.size = inside.size();
+        draw_image(image);
+    }
+
+    if (picture.border > 0) {
+        paint_frame(frame, kBevelDark, picture.border);
+    } else if (!decoded && std::min(job.atom.width, job.atom.height) >= 2 * kMissingPictureFrameWidth) {
+        paint_frame(frame, kBevelDark, kMissingPictureFrameWidth);
+    }
+    if (job.focused && !swapped)
+        paint_frame(frame, job.page.colours.focus_frame, focus_frame_width(frame.size()));
+}
+
+// It hangs to the left of its atom, which has no width.
+void paint_list_marker(const PaintJob& job) {
+    const ListMarker& marker = job.atom.marker();
+    const Point centre = job.at(-kBulletDistance, job.atom.height / 2);
+    x_setcolor(kBlack);
+    switch (marker.style) {
+        case ListStyle::None:
+        case ListStyle::Disc: return x_circle(centre, kBulletRadius);
+        case ListStyle::Circle: return x_disc(centre, kBulletRadius);
+        case ListStyle::Square:
+            return x_bar({centre.x - kBulletRadius, centre.y - kBulletRadius, centre.x + kBulletRadius - 1,
+                          centre.y + kBulletRadius - 1});
+        case ListStyle::Numbered: break;
+    }
+    const std::string label = std::to_string(marker.number) + '.';
+    const FontInfo font = text_font(kControlFontSize, kTeletype, job.page.encoding);
+    x_setcolor(marker.colour);
+    text_out(font, label, job.at(-text_width_ex(font, label), 0));
+}
+
+void paint_rule(const PaintJob& job) {
+    const Rect bar = shrunk(job.box, 0, kRuleMargin);
+    if (const Colour colour = job.atom.rule().background; colour != kNoColour) return paint_bar(bar, colour);
+    paint_outline({bar.left, bar.top, bar.right, bar.bottom - 1}, kBevelLight);
+}
+
+void paint_tiled(ImageRecord* image, Rect area) {
+    const std::optional<Size> size = check_image(image);
+    if (!size || area.empty()) return;
+    image->size = *size;
+    image->position = area.corner();
+    image->repeat = area.size();
+    draw_image(*image);
+}
+
+void paint_panel(const PaintJob& job, const Panel& panel, Colour top_left, Colour bottom_right) {
+    paint_bevel(job.box,
+                {.fill = panel.background, .light = top_left, .dark = bottom_right, .width = panel.border});
+    paint_tiled(panel.backdrop, shrunk(job.box, panel.border, panel.border));
+}
+
+void paint_by_kind(const PaintJob& job) {
+    const Atom& atom = job.atom;
+    switch (atom.kind) {
+        case AtomKind::Text:
+        case AtomKind::TextPiece: return paint_text(job);
+        case AtomKind::Image: return paint_image(job);
+        case AtomKind::ListMarker: return paint_list_marker(job);
+        case AtomKind::Rule: return paint_rule(job);
+        case AtomKind::Table: return paint_panel(job, atom.table(), kBevelLight, kBevelDark);
+        case AtomKind::Box: return paint_panel(job, atom.cell(), kBevelDark, kBevelLight);
+        case AtomKind::Block: return paint_panel(job, atom.block(), kBevelDark, kBevelLight);
+        case AtomKind::Control: return paint_control(job);
+        case AtomKind::Marquee: return paint_marquee(job);
+        case AtomKind::MapArea:
+            if (job.focused) paint_frame(job.box, job.page.colours.focus_frame, kFocusFrameWidth);
+            return;
+        case AtomKind::LinkHolder:
+        case AtomKind::SplitText:
+        case AtomKind::Cell:
+        case AtomKind::LineBreak: return;
+    }
+}
+
+void paint_page_background(PageRecord& page, const BrowserContext& context) {
+    const Rect view = Rect::at(page.frame_offset, page.view);
+    paint_bar(view, page.colours.background);
+    paint_tiled(page.background, view);
+
+    const ImageRecord& logo = context.hd ? context.hd_logo : context.sd_logo;
+    if (&page == &context.top_page && page.file_mode.shows_logo && logo.entry && logo.entry->picture)
+        draw_image(logo);
+}
+
+}  // namespace
+
+Viewport viewport_of(const PageRecord& page) {
+    const Rect view = Rect::at(page.frame_offset, page.view);
+    return {
+        .origin = page.origin + page.frame_offset, .scroll = page.scroll, .limit = {view.right, view.bottom}};
+}
+
+bool looks_focused(const Atom& atom, const PageRecord& page) {
+    if (page.focused == nullptr) return false;
+    if (atom.is_control()) return page.focused == &atom;
+    return atom.link != nullptr && atom.link == page.focused->link;
+}
+
+void paint_outline(Rect corners, Colour colour) {
+    x_setcolor(colour);
+    x_line({corners.left, corners.top}, {corners.right, corners.top});
+    x_line({corners.left, corners.bottom}, {corners.right, corners.bottom});
+    x_line({corners.left, corners.top}, {corners.left, corners.bottom});
+    x_line({corners.right, corners.top}, {corners.right, corners.bottom});
+}
+
+bool paint_atom(const Atom& atom, const PageRecord& page, const BrowserContext& context,
+                const Viewport& viewport) {
+    if (atom.flags.hidden) return false;
+    const bool fixed = atom.flags.relative && atom.flags.absolute;
+    const Point shift = fixed ? viewport.origin : viewport.origin - viewport.scroll;
+    const Rect box = Rect::at(Point{atom.x, atom.y} + shift, {atom.width, atom.height});
+    if (box.left >= viewport.limit.width || box.top >= viewport.limit.height || box.right < 1 ||
+        box.bottom < 1)
+        return false;
+
+    const FontLock lock;
+    paint_by_kind({atom, page, context, box, looks_focused(atom, page)});
+    return true;
+}
+
+void data2screen(Atom& atom, PageRecord& page, BrowserContext& context) {
+    paint_atom(atom, page, context, viewport_of(page));
+}
+
+void draw_frame(BrowserRecord& browser, PageRecord& page) {
+    page.focus_pixmap = {};
+    for (Atom* atom : page.layout.marquees) atom->marquee().screen_below = {};
+    paint_page_background(page, *browser.context);
+
+    Atom* const focused = std::exchange(page.focused, nullptr);
+    const Viewport viewport = viewport_of(page);
+    const FontLock lock;
+    for (const Atom* atom = page.layout.atoms; atom != nullptr; atom = atom->next)
+        paint_atom(*atom, page, *browser.context, viewport);
+    page.focused = focused;
+}
+
+}  // namespace vexa

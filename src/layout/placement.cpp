@@ -1,0 +1,107 @@
+#include "layout/placement.h"
+
+#include <new>
+
+#include "base/published.h"
+#include "layout/layout_state.h"
+#include "page/node.h"
+#include "page/upcalls.h"
+
+LayoutState* as = nullptr;
+
+namespace vexa {
+namespace {
+
+void place_box(LayoutState& state, Atom& atom) {
+    switch (atom.kind) {
+        case AtomKind::MapArea:
+        case AtomKind::SplitText: return;
+        case AtomKind::Table: return open_table(state, atom);
+        case AtomKind::Cell: return open_cell(state, atom);
+        case AtomKind::Marquee: return open_marquee(state, atom);
+        default: break;
+    }
+    if (atom.flags.positioned()) return place_positioned(state, atom);
+    if (atom.kind == AtomKind::Block) return open_block(state, atom);
+    place_inline(state, atom);
+}
+
+void close_containers_ending_at(LayoutState& state, Atom& atom) {
+    while (!state.open.empty() && (state.open.back().end == atom.next || atom.next == nullptr)) {
+        switch (state.open.back().atom->kind) {
+            case AtomKind::Table: close_table(state); break;
+            case AtomKind::Marquee: close_marquee(state, atom); break;
+            default: close_block(state, atom); break;
+        }
+        state.open.pop_back();
+    }
+}
+
+// The positioned atoms that follow still take their place from this line.
+void end_line_at(LayoutState& state, const Atom& atom) {
+    if (!atom.flags.positioned()) return layout_finish_line(state);
+    state.flow.line.interruption = Line::Interruption::Ended;
+}
+
+// Returns the atom to go on with.
+Atom* place_atom(LayoutState& state, Atom& atom) {
+    if (!atom.is_text() || atom.flags.positioned()) {
+        place_box(state, atom);
+    } else if (Atom* resume = place_text(state, atom)) {
+        return resume;
+    }
+    close_containers_ending_at(state, atom);
+    if (atom.flags.ends_line) end_line_at(state, atom);
+    return atom.next;
+}
+
+void place_atoms(LayoutState& state) {
+    Atom* atom = state.page.layout.atoms;
+    try {
+        while (atom != nullptr) atom = place_atom(state, *atom);
+        layout_finish_line(state);
+    } catch (const std::bad_alloc&) {
+        // The page ends before whatever is still open.
+        if (!state.open.empty()) {
+            atom = state.open.front().atom;
+            state.flow = state.open.front().outer;
+        }
+        for (; atom != nullptr; atom = atom->next) atom->flags.hidden = true;
+    }
+}
+
+// An absolute atom follows its cell only in a direction for which it has no position of its own.
+void move_with_anchor(Atom& atom, const Atom& anchor) {
+    const Point inset = anchor.kind == AtomKind::Box ? anchor.cell().inset : Point{};
+    if (!atom.flags.absolute || atom.left == 0) atom.x = bounded(atom.x + anchor.x + inset.x);
+    if (!atom.flags.absolute || atom.top == 0) atom.y = bounded(atom.y + anchor.y + inset.y);
+}
+
+void place_map_areas(PageRecord& page) {
+    for (Atom* atom = page.layout.atoms; atom != nullptr; atom = atom->next) {
+        if (atom->kind != AtomKind::MapArea) continue;
+        atom->flags.relative = false;  // it scrolls with its picture
+        if (const Atom* picture = box_of(atom->area().map)) {
+            atom->x = bounded(atom->left + picture->x);
+            atom->y = bounded(atom->top + picture->y);
+        }
+    }
+}
+
+}  // namespace
+
+void DOM_adjust(BrowserRecord& browser, PageRecord& page) {
+    LayoutState state{.context = *browser.context, .page = page};
+    const Published published(as, state);
+    state.flow = state.inner_flow(nullptr, page.document_size.width - 2 * page.origin.x);
+
+    place_atoms(state);
+    for (const auto& [atom, anchor] : state.anchored) move_with_anchor(*atom, *anchor);
+    place_map_areas(page);
+    page.document_size.height = page.margins.bottom + state.flow.pen_y - page.margins.top + 2 * page.origin.y;
+
+    fill_marquees(state);
+    draw_frame(browser, page);
+}
+
+}  // namespace vexa

@@ -1,0 +1,62 @@
+#include "layout/word_breaks.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+
+namespace vexa {
+namespace {
+
+constexpr unsigned char kFirstUtf8Lead = 0xC0;
+constexpr unsigned char kFirstPairLead = 0x81;
+constexpr unsigned char kFirstHalfWidthKana = 0xA0;
+constexpr unsigned char kLastHalfWidthKana = 0xDF;
+
+// The second byte of a pair can look like anything, so it must be stepped over.
+bool begins_pair(char c, Encoding encoding) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < kFirstPairLead) return false;
+    if (encoding == Encoding::ShiftJis || encoding == default_encoding(Language::Japanese))
+        return byte < kFirstHalfWidthKana || byte > kLastHalfWidthKana;
+    return encoding == Encoding::Gb2312 || encoding == Encoding::Big5;
+}
+
+size_t after_character(std::string_view text, size_t at, Encoding encoding) {
+    return std::min(at + (begins_pair(text[at], encoding) ? 2 : 1), text.size());
+}
+
+bool breaks_before(char c, Encoding encoding) {
+    return c == ' ' || is_opening_bracket(c) || static_cast<unsigned char>(c) >= kFirstUtf8Lead ||
+           begins_pair(c, encoding);
+}
+
+constexpr bool breaks_after(char c) {
+    return c == '-' || c == '!' || c == '%' || c == ')' || c == ']' || c == '}' || c == '?';
+}
+
+}  // namespace
+
+std::string_view first_run(std::string_view text, Encoding encoding) {
+    for (size_t at = 0; at < text.size(); at = after_character(text, at, encoding)) {
+        if (at > 0 && breaks_before(text[at], encoding)) return text.substr(0, at);
+        if (breaks_after(text[at])) return text.substr(0, at + 1);
+    }
+    return text;
+}
+
+bool closes_word(std::string_view run, Encoding encoding) {
+    if (run.empty() || (run.size() == 2 && begins_pair(run.front(), encoding))) return false;
+    return breaks_after(run.back());
+}
+
+std::optional<size_t> last_break(std::string_view text, Encoding encoding) {
+    std::optional<size_t> found;
+    for (size_t at = 0; at < text.size(); at = after_character(text, at, encoding)) {
+        const char c = text[at];
+        if (c == ' ' || breaks_after(c) || !is_ascii(c)) found = after_character(text, at, encoding);
+        if (c == '[' || c == '{') found = at;
+    }
+    return found;
+}
+
+}  // namespace vexa

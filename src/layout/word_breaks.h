@@ -1,0 +1,26 @@
+// Where a text may be broken over lines. Measuring and placement must agree on it.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "base/language.h"
+
+namespace vexa {
+
+constexpr bool is_opening_bracket(char c) {
+    return c == '(' || c == '[' || c == '{';
+}
+
+// What the text begins with, up to the first place where it may break. A space belongs to the run after it.
+// Only an empty text has an empty run.
+std::string_view first_run(std::string_view text, Encoding encoding);
+
+// True if a line may break after the run, whatever follows.
+bool closes_word(std::string_view run, Encoding encoding);
+
+// The last offset at which a text may break when the word that it ends in is too long for the line.
+std::optional<size_t> last_break(std::string_view text, Encoding encoding);
+
+}  // namespace vexa
