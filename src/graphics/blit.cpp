@@ -20,6 +20,12 @@ DFBRectangle to_directfb(Rect rect) {
     return {rect.left, rect.top, rect.width(), rect.height()};
 }
 
+void set_blend(IDirectFBSurface* surface, DFBSurfaceBlendFunction source, DFBSurfaceBlendFunction target) {
+    DFB_CHECK(surface->SetBlittingFlags(surface, DSBLIT_BLEND_ALPHACHANNEL));
+    DFB_CHECK(surface->SetSrcBlendFunction(surface, source));
+    DFB_CHECK(surface->SetDstBlendFunction(surface, target));
+}
+
 // One axis of a blit: the source's `from` to `from_end` goes to the target's `to` to `to_end`.
 struct Span {
     int from;
@@ -60,7 +66,15 @@ void transfer(Target target, Rect place, Target source, Rect part, Rect visible,
     if (visible.empty() || part.empty()) return;
 
     IDirectFBSurface* surface = target.surface();
-    if (mode == Mode::Copy) DFB_CHECK(surface->SetBlittingFlags(surface, DSBLIT_NOFX));
+    // DirectFB's unblended stretch starts a row at a whole source pixel, which would shift what is cut on the
+    // left.
+    const bool would_shift = place.width() != part.width() && visible.left > place.left;
+    if (mode == Mode::Copy && would_shift) {
+        set_blend(surface, DSBF_ONE, DSBF_ZERO);
+    } else if (mode == Mode::Copy) {
+        DFB_CHECK(surface->SetBlittingFlags(surface, DSBLIT_NOFX));
+    }
+
     if (place.size() == part.size()) {
         const Point corner = part.corner() + visible.corner() - place.corner();
         const DFBRectangle from = to_directfb(Rect::at(corner, visible.size()));
@@ -68,7 +82,7 @@ void transfer(Target target, Rect place, Target source, Rect part, Rect visible,
     } else {
         stretch(surface, place, source.surface(), part, visible);
     }
-    if (mode == Mode::Copy) DFB_CHECK(surface->SetBlittingFlags(surface, DSBLIT_BLEND_ALPHACHANNEL));
+    if (mode == Mode::Copy) set_blend(surface, DSBF_SRCALPHA, DSBF_INVSRCALPHA);
 }
 
 void transfer_unscaled(Target target, Point to, Target source, Rect part, Mode mode) {

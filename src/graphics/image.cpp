@@ -14,6 +14,16 @@ namespace {
 constexpr size_t kLongestSignature = 8;
 constexpr size_t kLargestFile = size_t{32} << 20;
 
+// Some files have no alpha but name one colour as transparent, which the decoder only reports.
+void clear_colour_key(IDirectFBImageProvider* provider, const Pixmap& picture) {
+    DFBImageDescription image{};
+    if (provider->GetImageDescription(provider, &image) != DFB_OK || !(image.caps & DICAPS_COLORKEY)) return;
+    const Colour key =
+        colour_of({.red = image.colorkey_r, .green = image.colorkey_g, .blue = image.colorkey_b});
+    const Pixels pixels(picture);
+    for (int y = 0; y < pixels.size().height; ++y) std::ranges::replace(pixels.row(y), key, kNoColour);
+}
+
 Pixmap decode_with_directfb(std::string_view file, std::optional<Size> size) {
     if (!size || !fits_a_surface(*size)) return {};
 
@@ -31,6 +41,7 @@ Pixmap decode_with_directfb(std::string_view file, std::optional<Size> size) {
 
     Pixmap picture = GrNewClrmap(*size);
     if (!picture || provider->RenderTo(provider, picture.get(), nullptr) != DFB_OK) return {};
+    clear_colour_key(provider, picture);
     return picture;
 }
 
