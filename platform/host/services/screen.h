@@ -1,0 +1,30 @@
+// The television: DirectFB without a display, the windows on it, and what it shows.
+#pragma once
+
+#include <directfb.h>
+
+#include <cstdint>
+
+#include "host/services/picture.h"
+
+namespace vexa::host {
+
+void open_screen();
+void close_screen();
+
+// Ends the process with a message unless the call succeeded.
+void require(DFBResult result, const char* what);
+
+// The rest may be called from any thread.
+
+// What was last flipped, as far as the video mode shows it.
+Picture screenshot();
+uint32_t flip_count();
+
+// False if the library has no window.
+bool post_key(uint32_t key);
+
+// An inactive window parks the browser between two steps.
+void set_window_active(bool active);
+
+}  // namespace vexa::host
