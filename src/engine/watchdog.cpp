@@ -22,7 +22,7 @@ constexpr char kOutOfTime[] = "the script ran for too long";
 constexpr char kOutOfMemory[] = "the script used too much memory";
 constexpr char kTooDeep[] = "too much recursion";
 
-std::atomic<std::chrono::milliseconds::rep> time_limit_ms = 5000;
+std::atomic<int> time_limit_ms = 5000;
 ScriptContext* innermost_context = nullptr;
 
 uintptr_t stack_position() {
@@ -32,7 +32,7 @@ uintptr_t stack_position() {
 }  // namespace
 
 void set_script_time_limit(std::chrono::milliseconds limit) {
-    time_limit_ms = limit.count();
+    time_limit_ms = static_cast<int>(limit.count());
 }
 
 ScriptContext* running_context() {
@@ -48,7 +48,8 @@ Watchdog::Run::Run(ScriptContext& context)
         watchdog_.set_memory_limit();
     }
     if (!outer_ || outer_->pauses > 0)
-        watchdog_.allowance_ = Allowance{.deadline = Clock::now() + std::chrono::milliseconds(time_limit_ms)};
+        watchdog_.allowance_ =
+            Allowance{.deadline = Clock::now() + std::chrono::milliseconds(time_limit_ms.load())};
 }
 
 Watchdog::Run::~Run() {
