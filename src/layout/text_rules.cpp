@@ -1,24 +1,12 @@
 #include "base/text.h"
 #include "layout/element_rules.h"
+#include "layout/word_breaks.h"
 
 namespace vexa {
 namespace {
 
 // A run this long has been given up on: what follows starts afresh.
 constexpr int kEndlessRun = 1040000;
-constexpr unsigned char kFirstLeadByte = 0xC0;
-
-constexpr bool is_opening_bracket(char c) {
-    return c == '(' || c == '[' || c == '{';
-}
-
-constexpr bool breaks_before(char c) {
-    return is_opening_bracket(c) || static_cast<unsigned char>(c) >= kFirstLeadByte;
-}
-
-constexpr bool breaks_after(char c) {
-    return c == '-' || c == '%' || c == ')' || c == '!' || c == ']' || c == '}' || c == '?';
-}
 
 // Measures a text word by word, so that the pass learns the widest piece that cannot be broken.
 class TextMeasure {
@@ -26,21 +14,18 @@ public:
     explicit TextMeasure(RenderState& pass) : pass_(pass) {}
 
     int width_of(std::string_view text) {
-        size_t start = 0;
-        for (size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == ' ') {
-                end_run(text.substr(start, i - start));
-                add_space();
-                start = i + 1;
-            } else if (breaks_after(text[i])) {
-                end_run(text.substr(start, i + 1 - start));
-                start = i + 1;
-            } else if (breaks_before(text[i])) {
-                end_run(text.substr(start, i - start));
-                start = i;
+        const Encoding encoding = pass_.page.encoding;
+        while (!text.empty()) {
+            std::string_view run = first_run(text, encoding);
+            text.remove_prefix(run.size());
+            if (breaks_before(run.front(), encoding)) pass_.run_width = 0;
+            if (consume(run, " ")) add_space();
+            if (!text.empty() || closes_word(run, encoding)) {
+                end_run(run);
+            } else if (!run.empty()) {
+                extend_run(run);
             }
         }
-        if (start < text.size()) extend_run(text.substr(start));
         return bounded(total_);
     }
 

@@ -25,16 +25,16 @@ size_t after_character(std::string_view text, size_t at, Encoding encoding) {
     return std::min(at + (begins_pair(text[at], encoding) ? 2 : 1), text.size());
 }
 
-bool breaks_before(char c, Encoding encoding) {
-    return c == ' ' || is_opening_bracket(c) || static_cast<unsigned char>(c) >= kFirstUtf8Lead ||
-           begins_pair(c, encoding);
-}
-
 constexpr bool breaks_after(char c) {
     return c == '-' || c == '!' || c == '%' || c == ')' || c == ']' || c == '}' || c == '?';
 }
 
 }  // namespace
+
+bool breaks_before(char c, Encoding encoding) {
+    return c == ' ' || is_opening_bracket(c) || static_cast<unsigned char>(c) >= kFirstUtf8Lead ||
+           begins_pair(c, encoding);
+}
 
 std::string_view first_run(std::string_view text, Encoding encoding) {
     for (size_t at = 0; at < text.size(); at = after_character(text, at, encoding)) {

@@ -13,6 +13,9 @@ constexpr bool is_opening_bracket(char c) {
     return c == '(' || c == '[' || c == '{';
 }
 
+// For the first byte of a character.
+bool breaks_before(char c, Encoding encoding);
+
 // What the text begins with, up to the first place where it may break. A space belongs to the run after it.
 // Only an empty text has an empty run.
 std::string_view first_run(std::string_view text, Encoding encoding);
