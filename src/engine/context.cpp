@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/values.h"
-#include "vexa/records.h"
+#include "vexa/dom.h"
 
 namespace vexa {
 namespace {
@@ -105,7 +105,7 @@ Object& Object::operator=(Object other) noexcept {
     return *this;
 }
 
-extern "C" VEXA_API void seFreeObject(ScriptContext* context, ScriptObject* object) {
+extern "C" void seFreeObject(ScriptContext* context, ScriptObject* object) {
     auto* held = reinterpret_cast<duk_hobject*>(object);
     if (held && --held->handles == 0) DUK_HOBJECT_DECREF(context->thread, held);
 }

@@ -42,6 +42,9 @@
 
 #undef DUK_USE_NONSTD_STRING_FROMCHARCODE_32BIT
 
+// The default hash skips bytes, so the long URLs of a folder listing would collide.
+#define DUK_USE_STRHASH_DENSE
+
 // A page has thousands of objects with a few members each: they start small, and a node is searched faster
 // than a hash table for it is made.
 #undef DUK_USE_HOBJECT_ENTRY_MINGROW_ADD

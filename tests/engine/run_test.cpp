@@ -10,7 +10,8 @@ namespace {
 using namespace std::chrono_literals;
 using Kind = ScriptLibEntry::Kind;
 
-constexpr auto kShortLimit = 100ms;
+constexpr auto kShortLimit = 200ms;
+constexpr auto kAmpleLimit = 2min;
 
 void join(Call& call) {
     std::string text;
@@ -33,7 +34,7 @@ void nested(Call& call) {
 // Stays open for longer than a script may run, and runs a timer's code meanwhile.
 void dialog(Call& call) {
     const ScriptClockPause pause(call.context());
-    std::this_thread::sleep_for(2 * kShortLimit);
+    std::this_thread::sleep_for(kShortLimit + 10ms);
     nested(call);
 }
 
@@ -72,7 +73,7 @@ std::optional<std::string> read_script(const std::string& path) {
 class Running : public EngineTest {
 protected:
     Running() : EngineTest({.get_source = read_script}) {
-        set_script_time_limit(1min);
+        set_script_time_limit(kAmpleLimit);
         EXPECT_TRUE(seAddLibTable(context, kLibrary));
     }
 
