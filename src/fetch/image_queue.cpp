@@ -113,6 +113,8 @@ void vexa_load_update(BrowserRecord& browser, PageRecord& page) {
     if (!context.image_queue || context.image_queue->empty()) return;
     ImageQueue& queue = *context.image_queue;
 
+    // The last document's background is worth keeping, but not worth waiting for.
+    if (page.previous_background && page.previous_background->pending) page.previous_background = {};
     queue.cancel_unwanted();
     wait_for_pictures(browser, page, queue);
     if (!queue.all_finished() && !queue.batch_is_due()) return;
