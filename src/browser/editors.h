@@ -36,6 +36,10 @@ std::optional<KeyResult> select_key(const Editing& editing, SelectList& list, Re
 // Empties the field into the entry's history, and returns what it held.
 std::string take_typed_url(UrlEntry& entry);
 
+// A layout closes every list. These put back the one that the viewer was choosing from, by its element.
+Object open_drop_down(const PageRecord& page);
+void reopen_drop_down(BrowserRecord& browser, PageRecord& page, const Object& select);
+
 void reset_text_area(Atom& atom);
 void reset_select(Atom& atom);
 

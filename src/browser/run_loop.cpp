@@ -8,6 +8,7 @@
 
 #include "base/clock.h"
 #include "browser/context.h"
+#include "browser/editors.h"
 #include "browser/history.h"
 #include "browser/navigation.h"
 #include "fetch/cache.h"
@@ -75,7 +76,9 @@ void lay_out(BrowserRecord& browser, PageRecord& page) {
     for (int pass = 0; pass < kLayoutsInARow && wants_layout(page); ++pass) {
         cache_cleanup(page, browser.context->cache);
         const FontLock lock;
+        const Object choosing = open_drop_down(page);
         renderpage(browser, page);
+        reopen_drop_down(browser, page, choosing);
         // A link followed on the way has set the flags of the next load.
         if (page.state != PageState::Load) page.load_flags.no_cache = false;
     }

@@ -69,15 +69,19 @@ void report_choice(const Editing& editing, SelectList& list) {
     execBrowserEventHandler(editing.page, editing.atom.element, Attr::OnChange);
 }
 
-KeyResult drop_down(const Editing& editing, SelectList& list) {
-    click(editing.page, editing.atom);
-    if (editing.page.focused != &editing.atom || count_of(list) < 2) return KeyResult::Show;
+KeyResult unfold(const Editing& editing, SelectList& list) {
+    if (count_of(list) < 2) return KeyResult::Show;
 
     editing.control.rows = std::min(count_of(list), kDropDownRows);
     list.show_current(editing.control.rows);
     editing.atom.height = list_height(editing.control.rows);
     editing.open_list(editing.atom.height);
     return editing.repaint();
+}
+
+KeyResult drop_down(const Editing& editing, SelectList& list) {
+    click(editing.page, editing.atom);
+    return editing.page.focused == &editing.atom ? unfold(editing, list) : KeyResult::Show;
 }
 
 void fold_up(const Editing& editing, SelectList& list) {
@@ -119,6 +123,20 @@ std::optional<KeyResult> select_key(const Editing& editing, SelectList& list, Re
             if (editing.control.open) fold_up(editing, list);
             return std::nullopt;
     }
+}
+
+Object open_drop_down(const PageRecord& page) {
+    const Atom* atom = page.focused;
+    if (atom == nullptr || !atom->is_control()) return {};
+    return atom->control().type == ControlType::Select && atom->control().open ? atom->node : Object();
+}
+
+void reopen_drop_down(BrowserRecord& browser, PageRecord& page, const Object& select) {
+    Atom* atom = page.focused;
+    if (!select || atom == nullptr || atom->node != select) return;
+    Control& control = atom->control();
+    auto* list = std::get_if<SelectList>(&control.state);
+    if (list != nullptr && control.rows == 1) unfold({browser, page, *atom, control}, *list);
 }
 
 void reset_select(Atom& atom) {

@@ -159,8 +159,7 @@ void finish_textarea(RenderState& pass) {
     control.value = pass.walk.text(Name::defaultValue);
 
     TextArea& area = control.state.emplace<TextArea>();
-    area.given = whole_characters(pass.walk.text(Name::value).value_or(""), kTextAreaLimit);
-    area.text = area.given;
+    area.text = whole_characters(pass.walk.text(Name::value).value_or(""), kTextAreaLimit);
     parse_textarea(area, 0, control.columns);
     append_control(pass, control,
                    {control.columns * kControlCharacterWidth + kListPadding,

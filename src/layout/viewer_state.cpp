@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/text.h"
-#include "layout/values.h"
 
 namespace vexa {
 namespace {
@@ -21,7 +20,7 @@ bool same_option(const Option& a, const Option& b) {
            a.selected_by_default == b.selected_by_default;
 }
 
-// An open list comes back closed, on the option that it had reached.
+// An open list comes back closed, on the option that it had reached. Opening it again is up to the keys.
 void restore_choice(const Control& old, Control& control) {
     const auto* chosen = std::get_if<SelectList>(&old.state);
     auto* list = std::get_if<SelectList>(&control.state);
@@ -35,18 +34,12 @@ void restore_choice(const Control& old, Control& control) {
     if (old.open || old.rows != control.rows) list->show_current(control.rows);
 }
 
+// The text itself lives in the element's `value`; this is about the cursor.
 void restore_text_area(Control& old, Control& control) {
-    auto& typed = std::get<TextArea>(old.state);
-    auto& area = std::get<TextArea>(control.state);
     control.open = old.open;
-    if (area.given != typed.given && area.given != typed.text) return;
-
-    typed.given = std::move(area.given);
-    area = std::move(typed);
-    if (old.columns != control.columns || old.rows != control.rows) {
-        area.first_shown = area.cursor_line = area.cursor_column = 0;
-        parse_textarea(area, 0, control.columns);
-    }
+    if (std::get<TextArea>(old.state).text == std::get<TextArea>(control.state).text &&
+        old.columns == control.columns && old.rows == control.rows)
+        control.state = std::move(old.state);
 }
 
 void restore(Control& old, Control& control) {
@@ -73,7 +66,9 @@ void restore(Control& old, Control& control) {
 
 void ViewerState::take_from(PageRecord& page) {
     if (page.focused != nullptr) focused_ = page.focused->node;
-    for (Atom* atom : page.layout.controls) controls_.emplace(atom->node.get(), std::move(atom->control()));
+    for (const Atom* atom : page.layout.controls) {
+        if (!atom->control().set_by_script) controls_.emplace(atom->node.get(), std::move(atom->control()));
+    }
 }
 
 Control* ViewerState::former(const Atom& atom) {

@@ -94,7 +94,6 @@ struct TextArea {
     };
 
     std::string text;
-    std::string given;        // the element's `value` at the last layout
     std::vector<Line> lines;  // parse_textarea leaves at least one
     int first_shown = 0;
     int cursor_line = 0;
@@ -121,7 +120,8 @@ struct Control {
     bool multiple = false;
     bool read_only = false;
     bool disabled = false;
-    bool open = false;  // its list is down, or the text area is being edited
+    bool open = false;           // its list is down, or the text area is being edited
+    bool set_by_script = false;  // the next layout forgets what the viewer did to it
 
     Colour colour = kWhite;
     Colour background = kBlack;

@@ -1,5 +1,7 @@
 #include "script/attributes.h"
 
+#include "page/atom.h"
+#include "page/node.h"
 #include "script/lists.h"
 #include "script/nodes.h"
 #include "script/pools.h"
@@ -26,6 +28,14 @@ bool has_mirror(const Object& element, std::string_view name) {
 void set_value(const Object& attribute, std::string_view value) {
     sePutStringEx(attribute, Name::nodeValue, value);
     sePutStringEx(attribute, Name::value, value);
+}
+
+// The layout cannot tell by itself when a script empties a field that the page gave as empty.
+void overrule_viewer(const Object& element, std::string_view attribute) {
+    const Atom* box = box_of(element);
+    if (box == nullptr || !box->is_control() || box->node != element) return;
+    Control& control = box->control();
+    if (attribute == (control.is_tickable() ? "checked" : "value")) control.set_by_script = true;
 }
 
 }  // namespace
@@ -63,6 +73,7 @@ std::optional<std::string> get_attribute(const Object& element, std::string_view
 
 void set_attribute(const Object& element, std::string_view name, std::string_view value) {
     if (!element) return;
+    overrule_viewer(element, name);
     if (const Object present = get_attribute_node(element, name)) {
         set_value(present, value);
         mirror_attribute(element, name, present, Name::value);
