@@ -1,7 +1,6 @@
 #include "host/services/browser_thread.h"
 
 #include <atomic>
-#include <thread>
 
 #include "base/keys.h"
 #include "vexa/host.h"
@@ -10,8 +9,6 @@ uint32_t qor_global_state;
 
 namespace vexa::host {
 namespace {
-
-using namespace std::chrono_literals;
 
 HostThread* browser_thread;
 std::atomic<void (*)()> key_observer;
@@ -26,13 +23,9 @@ void request_stop() {
     std::atomic_ref(qor_global_state).store(HOST_STOP_REQUESTED);
 }
 
-bool join_browser(std::chrono::milliseconds patience) {
+bool reap_browser() {
     if (!browser_thread) return true;
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (pthread_tryjoin_np(browser_thread->id, nullptr) != 0) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(1ms);
-    }
+    if (pthread_tryjoin_np(browser_thread->id, nullptr) != 0) return false;
     if (browser_thread->clean_up) browser_thread->clean_up();
     browser_thread = nullptr;
     return true;

@@ -2,8 +2,6 @@
 // end.
 #pragma once
 
-#include <chrono>
-
 namespace vexa::host {
 
 // Called on the thread that took the key, before the browser acts on it.
@@ -13,6 +11,6 @@ void observe_keys(void (*observer)());
 void request_stop();
 
 // True once the thread has ended and been cleaned up, or if there is none. For one thread only.
-bool join_browser(std::chrono::milliseconds patience);
+bool reap_browser();
 
 }  // namespace vexa::host

@@ -39,6 +39,8 @@ std::mutex screen_lock;
 std::atomic<uint32_t> flips;
 decltype(IDirectFBSurface::Flip) directfb_flip;
 
+// Either lock keeps the window. There are two because keys must get through while the browser is parked.
+std::mutex parking_lock;
 std::mutex window_lock;
 HostWindow* application_window;
 
@@ -130,9 +132,12 @@ bool post_key(uint32_t key) {
     return application_window->events->PostEvent(application_window->events, &event) == DFB_OK;
 }
 
-void set_window_active(bool active) {
-    const std::lock_guard lock(window_lock);
-    if (application_window) std::atomic_ref(application_window->active) = active;
+void with_browser_parked(const std::function<void()>& work) {
+    const std::lock_guard lock(parking_lock);
+    if (!application_window) return;
+    std::atomic_ref(application_window->active) = 0;
+    work();
+    std::atomic_ref(application_window->active) = 1;
 }
 
 }  // namespace vexa::host
@@ -151,12 +156,12 @@ void qor_create_window_surface_events(HostWindow* window, DFBWindowDescription* 
 }
 
 void register_window(HostWindow* window) {
-    const std::lock_guard lock(window_lock);
+    const std::scoped_lock lock(parking_lock, window_lock);
     if (!application_window) application_window = window;
 }
 
 void unregister_window(HostWindow* window) {
-    const std::scoped_lock lock(window_lock, screen_lock);
+    const std::scoped_lock lock(parking_lock, window_lock, screen_lock);
     // Hidden now, so that its release does not repaint the screen under a reader.
     if (window->window) window->window->SetOpacity(window->window, 0);
     if (application_window == window) application_window = nullptr;

@@ -4,6 +4,7 @@
 #include <directfb.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "host/services/picture.h"
 
@@ -24,7 +25,8 @@ uint32_t flip_count();
 // False if the library has no window.
 bool post_key(uint32_t key);
 
-// An inactive window parks the browser between two steps.
-void set_window_active(bool active);
+// Does `work` with the library's window inactive, which parks the browser between two steps. The window, and
+// so the library's records, last until it is done. Without a window nothing is done.
+void with_browser_parked(const std::function<void()>& work);
 
 }  // namespace vexa::host

@@ -1,0 +1,59 @@
+# shellcheck shell=bash
+# What the commands at the top of the checkout share. All that is printed here goes to standard error.
+
+root=$(realpath "${BASH_SOURCE[0]%/*}/..")
+
+fail() {
+    echo "${0##*/}: $*" >&2
+    exit 1
+}
+
+as_root() {
+    if ((EUID == 0)); then "$@"; else sudo "$@"; fi
+}
+
+# need_packages GROUP...: installs what is missing of these groups of packages.txt.
+need_packages() {
+    local group names package installed wanted=() missing=()
+    while read -r group names; do
+        if [[ $group && " $* " == *" $group "* ]]; then
+            read -ra names <<<"$names"
+            wanted+=("${names[@]}")
+        fi
+    done <"$root/scripts/packages.txt"
+
+    installed=$(dpkg-query --show --showformat ' ${Package}=${db:Status-Status} ' "${wanted[@]}" 2>/dev/null || true)
+    for package in "${wanted[@]}"; do
+        [[ $installed == *" $package=installed "* ]] || missing+=("$package")
+    done
+    if ((${#missing[@]})); then install_packages "${missing[@]}" >&2; fi
+}
+
+install_packages() {
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600)
+    ((EUID == 0)) || command -v sudo >/dev/null || fail "there is no sudo; as root, run: apt-get install $*"
+    echo "Installing $*"
+    # One source that cannot be reached need not matter.
+    as_root "${apt[@]}" update </dev/null || true
+    as_root "${apt[@]}" install --no-install-recommends "$@" </dev/null || fail "cannot install $*"
+    # The web server is for the box. Debian would also have it serve this machine's port 80.
+    if [[ " $* " == *" lighttpd "* && -d /run/systemd/system ]]; then
+        as_root systemctl disable --now lighttpd || true
+    fi
+}
+
+# build PRESET TESTS TARGET...: brings the targets in build/PRESET up to date. TESTS is ON if they need the tests;
+# OFF leaves a folder that has them as it is. Commands that run side by side take turns.
+build() (
+    local preset=$1 tests=$2 folder=$root/build/$1 quiet=(--quiet)
+    shift 2
+    mkdir -p "$folder" || fail "cannot write to $root/build"
+    exec >&2 </dev/null 9<"$folder"
+    flock 9
+
+    if [[ ! -f $folder/build.ninja ]] || { [[ $tests == ON ]] && ! grep -qx VEXA_TESTS:BOOL=ON "$folder/CMakeCache.txt"; }; then
+        cmake -S "$root" --preset "$preset" --log-level WARNING -DVEXA_TESTS="$tests" 9<&- || fail "cannot configure the build"
+        quiet=()
+    fi
+    ninja -C "$folder" "${quiet[@]}" "$@" 9<&- || fail "the build failed"
+)
