@@ -84,7 +84,12 @@ void require(DFBResult result, const char* what) {
 }
 
 void open_screen() {
-    require(DirectFBInit(nullptr, nullptr), "set up DirectFB");
+    // Given no arguments, DirectFB would read and print the process's own.
+    char name[] = "vexa-host";
+    char* arguments[] = {name, nullptr};
+    char** vector = arguments;
+    int count = 1;
+    require(DirectFBInit(&count, &vector), "set up DirectFB");
     for (const auto& [name, value] : kDirectFbOptions)
         require(DirectFBSetOption(name, value), "set up DirectFB");
 
