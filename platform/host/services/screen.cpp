@@ -85,8 +85,8 @@ void require(DFBResult result, const char* what) {
 
 void open_screen() {
     // Given no arguments, DirectFB would read and print the process's own.
-    char name[] = "vexa-host";
-    char* arguments[] = {name, nullptr};
+    char program[] = "vexa-host";
+    char* arguments[] = {program, nullptr};
     char** vector = arguments;
     int count = 1;
     require(DirectFBInit(&count, &vector), "set up DirectFB");
