@@ -55,5 +55,5 @@ build() (
         cmake -S "$root" --preset "$preset" --log-level WARNING -DVEXA_TESTS="$tests" 9<&- || fail "cannot configure the build"
         quiet=()
     fi
-    ninja -C "$folder" "${quiet[@]}" "$@" 9<&- || fail "the build failed"
+    ninja -C "$folder" "${quiet[@]}" "$@" 9<&- | sed -u "/^ninja: no work to do/d" || fail "the build failed"
 )

@@ -32,7 +32,8 @@ TEST_F(Host, EachStepWaitsForTheBrowser) {
 TEST_F(Host, ABusyStepDoesNotWait) {
     serve_cgi("stall.cgi", "touch /tmp/stalled; sleep 600");
     play(serve("a.html", R"(<a href="stall.cgi">on</a>)"),
-         "key enter\nbusy sh until [ -e /tmp/stalled ]; do sleep 0.01; done\nbusy key esc\nsh ! pidof wget");
+         "key enter\nbusy sh until [ -e /tmp/stalled ]; do sleep 0.01; done\nbusy key esc\nsh pidof wget; [ "
+         "$? = 1 ]");
 }
 
 TEST_F(Host, AStepMayStopTheBrowser) {

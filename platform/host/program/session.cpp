@@ -41,7 +41,7 @@ public:
         const bool key_came = std::exchange(keys_, keys) != keys;
         if (key_came || is_running()) quiet_since_ = Clock::now();
         const std::chrono::seconds delay(leading_number(host_setting("screen_saver").value_or("")));
-        if (delay > 0s && Clock::now() - quiet_since_ >= delay) {
+        if (library.screen_saver && delay > 0s && Clock::now() - quiet_since_ >= delay) {
             quiet_since_ = Clock::now();
             run_ = std::async(std::launch::async, with_browser_parked, animate);
         }
