@@ -3,7 +3,8 @@
 #include <sys/sysinfo.h>
 
 #include <atomic>
-#include <thread>
+#include <condition_variable>
+#include <mutex>
 
 namespace vexa {
 namespace {
@@ -36,7 +37,15 @@ int random_seed(int n) {
 }
 
 void long_wait(std::chrono::milliseconds time) {
-    std::this_thread::sleep_for(std::chrono::microseconds(time) / long_wait_speed.load());
+    long_wait(time, {});
+}
+
+bool long_wait(std::chrono::milliseconds time, const std::stop_token& stop) {
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable_any().wait_for(
+        lock, stop, std::chrono::microseconds(time) / long_wait_speed.load(), [] { return false; });
+    return !stop.stop_requested();
 }
 
 void speed_up_long_waits(int factor) {

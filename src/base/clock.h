@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <stop_token>
 
 namespace vexa {
 
@@ -20,6 +21,7 @@ int random_seed(int n);
 
 // Every wait of a second or so goes through here, so that tests can make them pass `factor` times as fast.
 void long_wait(std::chrono::milliseconds time);
+bool long_wait(std::chrono::milliseconds time, const std::stop_token& stop);  // false if asked to stop
 void speed_up_long_waits(int factor);
 
 }  // namespace vexa

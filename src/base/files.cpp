@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 
 #include "vexa/host.h"
 
@@ -67,20 +68,31 @@ std::optional<std::string> read_file(const std::string& path, size_t limit) {
     return read_all(file, limit);
 }
 
-bool replace_file(const std::string& path, std::string_view content, mode_t mode) {
-    std::string draft = path + ".XXXXXX";
-    Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
-    if (!file) return false;
-
-    fchmod(file.get(), mode);  // a FAT drive refuses, and has no modes anyway
-    if (write_all(file, content) && fsync(file.get()) == 0 && file.close() &&
-        rename(draft.c_str(), path.c_str()) == 0) {
-        return true;
+Draft::Draft(std::string path, mode_t mode)
+    : path_(std::move(path)), draft_path_(path_ + ".XXXXXX"), file_(mkostemp(draft_path_.data(), O_CLOEXEC)) {
+    if (file_) {
+        fchmod(file_.get(), mode);  // a FAT drive refuses, and has no modes anyway
+    } else {
+        draft_path_.clear();
     }
+}
+
+Draft::~Draft() {
     const int reason = errno;
-    unlink(draft.c_str());
+    if (!draft_path_.empty()) unlink(draft_path_.c_str());
     errno = reason;
-    return false;
+}
+
+bool Draft::commit() {
+    if (fsync(file_.get()) != 0 || !file_.close() || rename(draft_path_.c_str(), path_.c_str()) != 0)
+        return false;
+    draft_path_.clear();
+    return true;
+}
+
+bool replace_file(const std::string& path, std::string_view content, mode_t mode) {
+    Draft draft(path, mode);
+    return draft.file() && write_all(draft.file(), content) && draft.commit();
 }
 
 bool write_to_fifo(const std::string& path, std::string_view data) {
@@ -103,6 +115,12 @@ bool write_to_fifo(const Descriptor& fifo, std::string_view data) {
     }
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return written;
+}
+
+std::optional<std::string> real_path(const std::string& path) {
+    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr), std::free);
+    if (!resolved) return std::nullopt;
+    return resolved.get();
 }
 
 bool is_directory(const std::string& path) {

@@ -47,12 +47,32 @@ std::optional<std::string> read_all(const Descriptor& file, size_t limit = SIZE_
 // Only a regular file: a page may name a pipe or a device, which would never end.
 std::optional<std::string> read_file(const std::string& path, size_t limit = SIZE_MAX);
 
-// Writes beside the file and renames, so that a crash leaves the old content or the new.
+// The next content of a file, written beside it, so that a failure or a crash leaves the old content or the
+// new.
+class Draft {
+public:
+    Draft(std::string path, mode_t mode);
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+    ~Draft();  // removes what was not committed, and leaves errno alone
+
+    const Descriptor& file() const { return file_; }
+    bool commit();
+
+private:
+    std::string path_;
+    std::string draft_path_;
+    Descriptor file_;
+};
+
 bool replace_file(const std::string& path, std::string_view content, mode_t mode = kOthersRead);
 
 // Never blocks and raises no signal; fails if nobody is reading.
 bool write_to_fifo(const std::string& path, std::string_view data);
 bool write_to_fifo(const Descriptor& fifo, std::string_view data);
+
+// With every link, "." and ".." resolved. Nothing, and errno, if there is no such file.
+std::optional<std::string> real_path(const std::string& path);
 
 bool is_directory(const std::string& path);
 bool file_exists(const std::string& path);

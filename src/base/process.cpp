@@ -139,6 +139,16 @@ int Child::wait() {
     return *status_;
 }
 
+int Child::wait(const std::stop_token& stop) {
+    if (*this && !status_) {
+        // Not reaped while the callback can run, so its number cannot have gone to another process.
+        const std::stop_callback on_stop(stop, [this] { killpg(pid_, SIGKILL); });
+        siginfo_t info{};
+        TEMP_FAILURE_RETRY(waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT));
+    }
+    return wait();
+}
+
 void Child::signal(int number) const {
     if (*this && !status_) ::kill(pid_, number);
 }

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,7 @@ public:
 
     std::optional<int> poll();  // its status, once it has ended
     int wait();
+    int wait(const std::stop_token& stop);  // a request to stop kills it
     void signal(int number) const;
     void kill();     // it and whatever it started; then waits
     void release();  // lets it run on, for a program that must never be cut short
