@@ -8,6 +8,7 @@
 VEXA_OPAQUE(ParserState);
 VEXA_OPAQUE(RenderState);
 VEXA_OPAQUE(LayoutState);
+VEXA_OPAQUE(MenuJob);
 
 VEXA_BEGIN_C
 
@@ -55,6 +56,21 @@ VEXA_API extern const char* const ezr_apps_name[VEXA_EZR_APP_COUNT][2];
 VEXA_API extern const char* const audio_type[VEXA_AUDIO_TYPE_COUNT];
 VEXA_API extern int file_descriptor; /* of the playlist being written */
 VEXA_API extern int number;          /* 1 while a folder copy is past its first entry */
+
+/* One action of the file manager. Its texts are message tables, or NULL. */
+typedef struct MenuRow {
+    int (*is_offered)(uint32_t situation);
+    const char* command;
+    const char* const* question;
+    int (*input)(MenuJob* job); /* 0 to go on */
+    const char* const* label;
+    const char* const* (*action)(MenuJob* job); /* returns what to tell the viewer */
+    uint32_t reserved;
+} MenuRow;
+
+enum { VEXA_MENU_ROW_COUNT = 15 };
+
+VEXA_API extern const MenuRow menu[VEXA_MENU_ROW_COUNT + 1]; /* the last is all zeros */
 
 /* ---- Firmware images ---- */
 

@@ -1,0 +1,150 @@
+#include "services/downloads.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <deque>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
+
+#include "base/clock.h"
+#include "base/files.h"
+#include "base/paths.h"
+#include "base/process.h"
+#include "base/text.h"
+#include "widgets/osd.h"
+
+namespace vexa {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kLockTries = 20;
+constexpr auto kLockPause = 50ms;
+
+// Leaves the download page for the list of drives, or reloads that list.
+constexpr std::string_view kRefreshLines =
+    "http://127.0.0.1:8883/download.cgi::http://127.0.0.1:8883/start.cgi?list\n"
+    "http://127.0.0.1:8883/start.cgi?list:::\n";
+
+constexpr char kTorrentClient[] = "/ezr/apps/bin/transmission-remote";
+constexpr char kTorrentFile[] = "/share/torrent";
+
+struct DownloadEntry {
+    std::string url;
+    std::string user_agent;
+};
+
+// The list file under its lock, which the web server takes too. Empty if that cannot be had within a second.
+Descriptor lock_list() {
+    Descriptor list = open_file(paths::kDownloadList, O_RDWR | O_CREAT | O_APPEND);
+    for (int tries = 0; list && tries < kLockTries; ++tries) {
+        if (flock(list.get(), LOCK_EX | LOCK_NB) == 0) return list;
+        long_wait(kLockPause);
+    }
+    return {};
+}
+
+Command download_command(const DownloadEntry& entry) {
+    return {.arguments = {"wget", "-U", entry.user_agent, "-P", "/share/Download", "--progress=txt",
+                          "--tries=3", "--timeout=60", "-o", "/tmp/log", entry.url},
+            .path = "/bin/wget",
+            .file_mask = 0};
+}
+
+void hand_to_torrent_client(const std::string& file) {
+    run_program({.arguments = {kTorrentClient, "-a", file}});
+}
+
+}  // namespace
+
+// The queue is the truth, and the list file its mirror. When the queue goes, a download that is running is
+// ended.
+class DownloadQueue {
+public:
+    bool add(DownloadEntry entry) {
+        const Descriptor list = lock_list();
+        const std::lock_guard lock(mutex_);
+        if (!list || std::ranges::count(entries_, entry.url, &DownloadEntry::url) > 0) return false;
+
+        // An empty queue has no worker, or one that will not look at it again.
+        if (entries_.empty()) {
+            worker_ = std::jthread(
+                [this, entry](const std::stop_token& stop) { vexa_download_thread(entry, stop); });
+            show_download_icon();
+        }
+        entries_.push_back(std::move(entry));
+        mirror_into(list);
+        return true;
+    }
+
+private:
+    void vexa_download_thread(const DownloadEntry& first, const std::stop_token& stop) {
+        try {
+            for (std::optional entry = first; entry; entry = finish_first()) {
+                Child(download_command(*entry)).wait(stop);
+                if (stop.stop_requested()) return;
+            }
+        } catch (const std::bad_alloc&) {
+            const std::lock_guard lock(mutex_);
+            entries_.clear();
+            hide_download_icon();
+        }
+    }
+
+    // Returns the next one.
+    std::optional<DownloadEntry> finish_first() {
+        const Descriptor list = lock_list();
+        const std::lock_guard lock(mutex_);
+        entries_.pop_front();
+        mirror_into(list);
+        if (!entries_.empty()) return entries_.front();
+
+        hide_download_icon();
+        write_to_fifo(paths::kUrlFifo, kRefreshLines);
+        return std::nullopt;
+    }
+
+    void mirror_into(const Descriptor& list) const {
+        if (!list || ftruncate(list.get(), 0) != 0) return;
+        for (const DownloadEntry& entry : entries_) write_all(list, entry.url + '\n');
+    }
+
+    std::mutex mutex_;
+    std::deque<DownloadEntry> entries_;  // the first is being fetched
+    std::jthread worker_;
+};
+
+bool vexa_download_manager(BrowserContext& context, const std::string& url) {
+    if (url.empty() || looks_like_option(url) || contains(url, "\n")) return false;
+    if (!context.downloads) context.downloads = std::make_shared<DownloadQueue>();
+    try {
+        return context.downloads->add({url, context.user_agent.text()});
+    } catch (const std::system_error&) {
+        return false;  // no thread could be started
+    }
+}
+
+bool torrent_client_installed() {
+    return open_file("/ezr/apps/server/clutch", O_RDONLY) &&
+           open_file("/ezr/apps/bin/transmission-daemon", O_RDONLY);
+}
+
+void torrent_download(const std::string& url) {
+    constexpr std::string_view kFileScheme = "file://";
+
+    if (url.starts_with("http://")) {
+        run_program({.arguments = {"wget", "-q", "--tries=3", "--timeout=60", "-O", kTorrentFile, url}});
+        hand_to_torrent_client(kTorrentFile);
+        unlink(kTorrentFile);
+    } else if (starts_with_ignoring_case(url, kFileScheme)) {
+        const std::string file = url.substr(kFileScheme.size());
+        if (!looks_like_option(file)) hand_to_torrent_client(file);
+    }
+}
+
+}  // namespace vexa

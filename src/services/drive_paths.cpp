@@ -1,0 +1,143 @@
+#include "services/drive_paths.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+#include "base/files.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "base/url.h"
+#include "vexa/host.h"
+
+namespace vexa {
+namespace {
+
+constexpr std::string_view kNetworkShares = "NETWORK_SHARE/";
+constexpr uid_t kViewerAccount = 1001;
+
+bool is_dot_name(std::string_view name) {
+    return name == "." || name == "..";
+}
+
+// A line break would let the path forge a line of the selection file or a playlist.
+bool is_plain_drive_path(std::string_view path) {
+    return !drive_root(std::string(path) + '/').empty() &&
+           std::ranges::none_of(split(path, '/'), is_dot_name) &&
+           path.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+FileError check_on_drive(const std::string& folder) {
+    if (!is_plain_drive_path(folder)) return FileError::Invalid;
+    const auto real = real_path(folder);
+    if (!real) return last_file_error();
+    const auto drives = real_path(paths::kDrives);
+    return drives && real->starts_with(*drives + '/') ? FileError::None : FileError::Invalid;
+}
+
+}  // namespace
+
+std::optional<std::string> drive_path_of(std::string_view url) {
+    auto rest = after(url, paths::kDrivesUrl);
+    if (!rest) rest = after(url, paths::kDrives);
+    if (!rest || !rest->starts_with('/')) return std::nullopt;
+
+    // A file URL was decoded when it was resolved. Doing it again would turn a name with '%' into another.
+    std::string path =
+        paths::kDrives + (is_file_url(url) ? std::string(*rest) : htmlunescape(before(*rest, "#")));
+    if (path.size() >= PATH_MAX) return std::nullopt;
+    return path;
+}
+
+FileError check_target_folder(const std::string& folder) {
+    if (failed(check_on_drive(folder)) || !is_directory(folder)) return FileError::Invalid;
+    return write_permission(folder.c_str()) == HOST_NOT_WRITABLE ? file_error(EROFS) : FileError::None;
+}
+
+FileError check_item(const std::string& item) {
+    return is_plain_drive_path(item) ? check_on_drive(parent_of(item)) : FileError::Invalid;
+}
+
+std::string_view drive_root(std::string_view path) {
+    std::string_view rest = path;
+    if (!consume(rest, paths::kDrives) || !consume(rest, "/")) return {};
+    consume(rest, kNetworkShares);
+    const size_t slash = rest.find('/');
+    if (slash == 0 || slash == std::string_view::npos) return {};
+    return path.substr(0, path.size() - rest.size() + slash + 1);
+}
+
+bool samerootdrive(std::string_view a, std::string_view b) {
+    return !drive_root(a).empty() && drive_root(a) == drive_root(b);
+}
+
+bool lies_within(const std::string& path, const std::string& folder) {
+    // By identity, not by name: a FAT drive ignores case, and one drive may be mounted twice.
+    struct stat wanted {};
+    if (stat(folder.c_str(), &wanted) != 0) return false;
+    for (std::string step = real_path(path).value_or(""); !step.empty(); step = parent_of(step)) {
+        struct stat status {};
+        if (stat(step.c_str(), &status) == 0 && status.st_dev == wanted.st_dev &&
+            status.st_ino == wanted.st_ino)
+            return true;
+    }
+    return false;
+}
+
+std::string without_final_slash(std::string_view path) {
+    return std::string(path.substr(0, path.find_last_not_of('/') + 1));
+}
+
+std::string parent_of(std::string_view path) {
+    const std::string whole = without_final_slash(path);
+    return without_final_slash(std::string_view(whole).substr(0, whole.rfind('/') + 1));
+}
+
+std::string name_of(std::string_view path) {
+    const std::string whole = without_final_slash(path);
+    return whole.substr(whole.rfind('/') + 1);
+}
+
+std::string file_target_path(std::string_view folder, std::string_view name) {
+    return without_final_slash(folder).append("/").append(name);
+}
+
+bool is_taken(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
+}
+
+bool is_real_folder(const std::string& path) {
+    struct stat status {};
+    return lstat(without_final_slash(path).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+void give_to_viewer(const std::string& path) {
+    [[maybe_unused]] const int refused_by_fat = lchown(path.c_str(), kViewerAccount, kViewerAccount);
+}
+
+std::optional<std::vector<std::string>> names_in(const std::string& folder) {
+    const auto close_listing = [](DIR* listing) { closedir(listing); };
+    const std::unique_ptr<DIR, decltype(close_listing)> listing(opendir(folder.c_str()));
+    if (!listing) return std::nullopt;
+
+    std::vector<std::string> names;
+    for (errno = 0; const dirent* entry = readdir(listing.get()); errno = 0) {
+        if (!is_dot_name(entry->d_name)) names.emplace_back(entry->d_name);
+    }
+    if (errno != 0) return std::nullopt;
+    std::ranges::sort(names);
+    return names;
+}
+
+bool flush_drive(const std::string& folder) {
+    const Descriptor on_drive = open_file(folder, O_RDONLY | O_DIRECTORY);
+    return on_drive && syncfs(on_drive.get()) == 0;
+}
+
+}  // namespace vexa

@@ -1,0 +1,23 @@
+// Copying one file in large blocks, past the page cache where the drives allow it.
+#pragma once
+
+#include <string>
+
+#include "services/file_error.h"
+#include "services/file_progress.h"
+
+namespace vexa {
+
+struct CopyOptions {
+    bool target_is_fat = false;
+    bool durable = false;  // the copy is on the disk when the call returns, so the source may go
+};
+
+// The target must not exist. It is left behind only if the whole copy succeeded.
+FileError file_copy_one(const std::string& source, const std::string& target, CopyOptions options,
+                        FileOpProgress& progress);
+
+// To the viewer a failed copy is an invalid source, unless the drive was full.
+FileError copy_failure();
+
+}  // namespace vexa

@@ -1,0 +1,109 @@
+#include "services/file_tree.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <functional>
+
+#include "base/files.h"
+#include "services/drive_paths.h"
+#include "vexa/vexa.h"
+
+int number;
+
+namespace vexa {
+namespace {
+
+// From the last name to the first, up to the first failure.
+FileError for_each_name(const std::string& folder, const FileOpProgress& progress,
+                        const std::function<FileError(const std::string& name)>& visit) {
+    const auto names = names_in(folder);
+    if (!names) return last_file_error();
+    for (auto name = names->rbegin(); name != names->rend(); ++name) {
+        const FileError error = progress.cancelled() ? FileError::Cancelled : visit(*name);
+        if (failed(error)) return error;
+    }
+    return FileError::None;
+}
+
+FileError remove_one(const std::string& item) {
+    return std::remove(item.c_str()) == 0 ? FileError::None : last_file_error();
+}
+
+std::optional<std::string> link_text(const std::string& path) {
+    std::string text(PATH_MAX, '\0');
+    const ssize_t length = readlink(path.c_str(), text.data(), text.size());
+    if (length < 0) return std::nullopt;
+    return text.substr(0, static_cast<size_t>(length));
+}
+
+FileError file_copy_folder(const std::string& source, const std::string& target, CopyOptions options,
+                           FileOpProgress& progress) {
+    if (!names_in(source)) {
+        std::fprintf(stderr, "source[%s] no contents\n", source.c_str());
+        return FileError::Invalid;
+    }
+    if (mkdir(target.c_str(), kAllAccess) != 0) return copy_failure();
+
+    const FileError error = for_each_name(source, progress, [&](const std::string& name) {
+        const FileError entry_error =
+            copy_tree(file_target_path(source, name), file_target_path(target, name), options, progress);
+        number = 1;
+        return entry_error;
+    });
+    number = 0;
+    if (failed(error)) remove_tree(target, FileOpProgress(0, {}));
+    return error;
+}
+
+}  // namespace
+
+int64_t tree_size(const std::string& item, const FileOpProgress& progress) {
+    struct stat status {};
+    if (lstat(item.c_str(), &status) != 0) return 0;
+    if (!S_ISDIR(status.st_mode)) return S_ISREG(status.st_mode) ? status.st_size : 0;
+
+    int64_t size = 0;
+    for_each_name(item, progress, [&](const std::string& name) {
+        size += tree_size(file_target_path(item, name), progress);
+        return FileError::None;
+    });
+    return size;
+}
+
+FileError copy_tree(const std::string& source, const std::string& target, CopyOptions options,
+                    FileOpProgress& progress) {
+    FileError error = FileError::None;
+    if (is_real_folder(source)) {
+        error = file_copy_folder(source, target, options, progress);
+    } else if (const auto link = link_text(source)) {
+        if (symlink(link->c_str(), target.c_str()) != 0) error = copy_failure();
+    } else {
+        error = file_copy_one(source, target, options, progress);
+    }
+    if (!failed(error)) give_to_viewer(target);
+    return error;
+}
+
+FileError remove_tree(const std::string& item, const FileOpProgress& progress) {
+    const auto remove_entry = [&](const std::string& name) {
+        return remove_tree(file_target_path(item, name), progress);
+    };
+    const FileError error =
+        is_real_folder(item) ? for_each_name(item, progress, remove_entry) : FileError::None;
+    return failed(error) ? error : remove_one(item);
+}
+
+FileError remove_copied(const std::string& source, const std::string& copy, const FileOpProgress& progress) {
+    if (!is_taken(copy)) return FileError::None;  // and the folder that holds it will refuse to go
+    const auto remove_entry = [&](const std::string& name) {
+        return remove_copied(file_target_path(source, name), file_target_path(copy, name), progress);
+    };
+    const FileError error =
+        is_real_folder(source) ? for_each_name(source, progress, remove_entry) : FileError::None;
+    return failed(error) ? error : remove_one(source);
+}
+
+}  // namespace vexa

@@ -1,0 +1,100 @@
+#include "services/paste.h"
+
+#include <cstdio>
+
+#include "base/process.h"
+#include "base/text.h"
+#include "services/drive_paths.h"
+#include "services/file_tree.h"
+#include "services/selection.h"
+#include "vexa/host.h"
+
+namespace vexa {
+namespace {
+
+constexpr int kDone = 100;
+
+std::string free_target(const std::string& folder, const std::string& name) {
+    std::string target = file_target_path(folder, name);
+    for (int n = 1; is_taken(target); ++n)
+        target = file_target_path(folder, format("copy_%d_of_%s", n, name.c_str()));
+    return target;
+}
+
+// A drive that cannot tell finds out while it is written to.
+bool has_room(const std::string& folder, int64_t bytes) {
+    int64_t free_bytes = 0;
+    return get_partition_free_space(folder.c_str(), &free_bytes) != 0 || bytes <= free_bytes;
+}
+
+FileError copy_item(const std::string& source, const std::string& target, Paste how,
+                    FileOpProgress& progress) {
+    const std::string folder = parent_of(target);
+    const int64_t size = tree_size(source, progress);
+    progress.begin_item(size);
+    if (!has_room(folder, size)) return file_error(ENOSPC);
+
+    const CopyOptions options{.target_is_fat = write_permission(folder.c_str()) == HOST_WRITABLE_FAT,
+                              .durable = how == Paste::Move};
+    const FileError error = copy_tree(source, target, options, progress);
+    if (failed(error)) return error;
+    return flush_drive(folder) ? FileError::None : copy_failure();
+}
+
+FileError rename_item(const std::string& source, const std::string& target, FileOpProgress& progress) {
+    progress.begin_item();
+    const FileError error = file_move_path(source, target, progress);
+    if (!failed(error)) give_to_viewer(target);
+    return error;
+}
+
+FileError paste_item(const ListedItem& item, const std::string& folder, Paste how, FileOpProgress& progress) {
+    if (const FileError error = check_item(item.path); failed(error)) return error;
+    const std::string source = without_final_slash(item.path);
+    if (is_real_folder(source) && lies_within(folder, source)) return FileError::Invalid;
+
+    const bool moves = how == Paste::Move;
+    const std::string target =
+        moves ? file_target_path(folder, name_of(source)) : free_target(folder, name_of(source));
+    if (is_taken(target)) return file_error(EEXIST);
+
+    const bool renames = moves && samerootdrive(source, target);
+    FileError error =
+        renames ? rename_item(source, target, progress) : copy_item(source, target, how, progress);
+    if (!failed(error)) error = unmark(item);
+    if (!failed(error) && moves && !renames) error = remove_copied(source, target, progress);
+    if (moves) flush_drive(parent_of(source));
+    return error;
+}
+
+}  // namespace
+
+FileError file_paste_items(const std::string& folder, Paste how, const std::stop_token& stop) {
+    if (const FileError error = check_target_folder(folder); failed(error)) return error;
+
+    const std::vector<ListedItem> items = selected_items();
+    FileOpProgress progress(items.size(), stop);
+    for (const ListedItem& item : items) {
+        const FileError error =
+            progress.cancelled() ? FileError::Cancelled : paste_item(item, folder, how, progress);
+        if (failed(error)) return error;
+    }
+    clear_selection();
+    return FileError::None;
+}
+
+FileError file_move_path(const std::string& from, const std::string& to, const FileOpProgress& progress) {
+    if (!is_taken(from)) return file_error(ENOENT);
+    if (is_taken(to)) return file_error(EEXIST);
+
+    progress.show_percent(0);
+    if (const int status = run_program({.arguments = {"mv", from, to}, .discard_errors = true});
+        status != 0) {
+        std::printf("system move fail: %d *******\n", status);
+        return FileError::Invalid;
+    }
+    progress.show_percent(kDone);
+    return FileError::None;
+}
+
+}  // namespace vexa
