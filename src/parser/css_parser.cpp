@@ -54,7 +54,7 @@ bool add_declaration(const Object& style, int index, std::string_view declaratio
     const std::string_view value = declaration.substr(separator + 1);
     if (name.empty() || value.empty()) return false;
     sePutStringEx(style, index, name);
-    sePutStringEx(style, name, value);
+    if (!seIsPresent(style, name)) sePutStringEx(style, name, value);  // of two alike, the first stands
     return true;
 }
 
