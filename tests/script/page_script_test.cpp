@@ -1,0 +1,101 @@
+#include <cstdlib>
+#include <ctime>
+
+#include "base/files.h"
+#include "script/engine_hooks.h"
+#include "script/script_fixture.h"
+#include "support/host.h"
+
+namespace vexa {
+namespace {
+
+using PageScriptTest = ScriptTest;
+
+TEST_F(PageScriptTest, APageGetsOneContext) {
+    parse("<script>var kept = 1</script>");
+    EXPECT_FALSE(javascript_initialize(page()));
+    EXPECT_EQ(run("kept"), "1");
+}
+
+TEST_F(PageScriptTest, FailuresDoNotStopLaterScripts) {
+    const std::string long_text(5000, 'x');
+    ASSERT_TRUE(replace_file("/tmp/long.js", "seen += '" + long_text + "'.length"));
+    parse(
+        "<script>var seen = 'a'; throw 1</script><script>(</script><script src=missing.js></script>"
+        "<script src=long.js></script>");
+    EXPECT_EQ(run("seen"), "a5000");
+}
+
+TEST_F(PageScriptTest, HandlersReportHowTheyEnded) {
+    const std::pair<std::string, HandlerResult> cases[] = {
+        {"return false", HandlerResult::Vetoed},
+        {"return this.id != 'a'", HandlerResult::Vetoed},
+        {"return true", HandlerResult::Ran},
+        {"return 0", HandlerResult::Ran},
+        {"// nothing", HandlerResult::Ran},
+        {"throw 1", HandlerResult::NotRun},
+        {"(", HandlerResult::NotRun},
+    };
+    for (const auto& [text, expected] : cases) {
+        prepare("<a id=a onclick=\"" + text + "\">");
+        page().state = PageState::Idle;
+        EXPECT_EQ(execBrowserEventHandler(page(), object("a"), Attr::OnBlur), HandlerResult::NotRun);
+        EXPECT_EQ(execBrowserEventHandler(page(), object("a"), Attr::OnClick), expected) << text;
+        EXPECT_EQ(page().state, expected == HandlerResult::NotRun ? PageState::Idle : PageState::Relayout)
+            << text;
+    }
+}
+
+TEST_F(PageScriptTest, WhatAHandlerChangesShowsOnTheScreen) {
+    show(
+        "<a href=# onclick=\"this.parentNode.appendChild(document.createTextNode('new')); return "
+        "false\">go</a>");
+    EXPECT_EQ(text_atom("new"), nullptr);
+    press({RemoteKey::Enter});
+    EXPECT_NE(text_atom("new"), nullptr) << shown_text();
+}
+
+TEST_F(PageScriptTest, WrittenMarkupIsParsedWhereTheScriptStands) {
+    prepare(
+        "<p id=p>a<script>document.write('<b>b', 'lost'); document.write(); document.writeln('c');"
+        "document.write('d</b>')</script>e");
+    EXPECT_EQ(run("shape(p)"), "p('a' SCRIPT B('bc d') 'e')");
+
+    run("var s = Array(1 << 16).join('x'); for (var n = 0; n < 1000; n++) document.write(s)");
+    EXPECT_LE(page().written.size(), 4U << 20);
+    prepare("<p id=p>a");
+    EXPECT_EQ(run("shape(p)"), "p('a')");
+}
+
+TEST_F(PageScriptTest, FocusGoesOnlyToBoxesThatCanTakeIt) {
+    show(
+        "<a href=1>first</a><input id=hidden type=hidden><input id=off disabled><p id=plain>text</p>"
+        "<input id=field><a href=2 id=link>second</a>");
+    const Atom* first = page().focused;
+    run("['hidden', 'off', 'plain'].forEach(function(id) { idpool[id].focus() });"
+        "idpool.plain.focus.call(document.createElement('input'))");
+    EXPECT_EQ(page().focused, first);
+    run("idpool.field.focus()");
+    EXPECT_TRUE(page().focused->is_control());
+    run("idpool.link.focus()");
+    EXPECT_EQ(page().focused, text_atom("second"));
+}
+
+TEST_F(PageScriptTest, SummerTimeFollowsTheZoneOnlyIfSwitchedOn) {
+    constexpr uint32_t kDay = 24 * 60 * 60;
+    constexpr uint32_t kChangeOver = 45380 * kDay + kDay / 2;  // noon on the last Sunday of March 2024
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    set_setting("daylight_sav", "on");
+    EXPECT_EQ(daylight_saving_offset(kChangeOver - kDay), 0);
+    EXPECT_EQ(daylight_saving_offset(kChangeOver), 3600);
+    EXPECT_EQ(run("new Date(2024, 6, 1).getTimezoneOffset()"), "-120");
+    for (const char* off : {"ON", "on ", "off"}) {
+        set_setting("daylight_sav", off);
+        EXPECT_EQ(daylight_saving_offset(kChangeOver), 0) << off;
+    }
+    unsetenv("TZ");
+    tzset();
+}
+
+}  // namespace
+}  // namespace vexa
