@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/settings.h"
 #include "base/text.h"
 #include "base/url.h"
 #include "page/upcalls.h"
@@ -22,10 +23,12 @@ std::optional<std::string> text_if_given(const Call& call, int index) {
     return index < call.count() ? std::optional(call.text(index)) : std::nullopt;
 }
 
-// The time that the viewer takes does not count against the script.
+// The time that the viewer takes does not count against the script. Once the browser is to stop, dialogs
+// close at once, and then only the clock can end an endless row of them.
 template <typename Popup>
 auto ask_viewer(const Call& call, Popup popup, Dialog dialog) {
-    const ScriptClockPause pause(call.context());
+    std::optional<ScriptClockPause> pause;
+    if (vexa_browser->state != BROWSER_STOP && !host_asks_to_stop()) pause.emplace(call.context());
     return popup(*vexa_browser, std::move(dialog));
 }
 

@@ -104,7 +104,7 @@ TEST_F(BrowserLibraryTest, DialogsReturnTheViewersAnswer) {
     EXPECT_EQ(answer("confirm()", {RemoteKey::Enter}), "false");
     EXPECT_EQ(answer("confirm('a')", {RemoteKey::Left, RemoteKey::Enter}), "true");
     EXPECT_EQ(answer("prompt('title', 'text')", {RemoteKey::Enter}), "text");
-    EXPECT_EQ(answer("prompt()", {RemoteKey::Escape}), "null");
+    EXPECT_EQ(answer("prompt()", {RemoteKey::Down, RemoteKey::Right, RemoteKey::Enter}), "null");
 }
 
 }  // namespace
