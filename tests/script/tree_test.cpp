@@ -115,13 +115,15 @@ TEST_F(TreeTest, EveryMethodBearsAnyThisAndAnyArguments) {
     expect_on(kPage, {{R"(
         var values = [undefined, -1, 'id', {}, [a, b], a.attributes[0], document.createTextNode('x'), p, document];
         var calls = 0;
+        function tryAll(method, count) {
+            values.forEach(function(self) {
+                values.forEach(function(x) { method.apply(self, [x, self, x].slice(0, count)); calls++ })
+            })
+        }
         [Node, Document, NodeList, NamedNodeMap, CharacterData, Element, Text, HTMLDocument].forEach(function(i) {
             Object.getOwnPropertyNames(i.prototype).forEach(function(name) {
-                values.forEach(function(self) { values.forEach(function(x) {
-                    [[], [x], [x, self], [x, x, x]].forEach(function(args) {
-                        try { i.prototype[name].apply(self, args); calls++ } catch (e) {}
-                    })
-                }) })
+                // The first call with a wrong number of arguments throws.
+                for (var count = 0; count <= 3; count++) try { tryAll(i.prototype[name], count) } catch (e) {}
             })
         });
         calls > 3000)",
