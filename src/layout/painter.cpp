@@ -76,7 +76,7 @@ void paint_image(const PaintJob& job) {
         paint_frame(frame, job.page.colours.focus_frame, focus_frame_width(frame.size()));
 }
 
-// It hangs to the left of its atom, which has no width.
+// It hangs to the left of its atom, which has no width. A number stands on the foot of the line, like text.
 void paint_list_marker(const PaintJob& job) {
     const ListMarker& marker = job.atom.marker();
     const Point centre = job.at(-kBulletDistance, job.atom.height / 2);
@@ -93,7 +93,7 @@ void paint_list_marker(const PaintJob& job) {
     const std::string label = std::to_string(marker.number) + '.';
     const FontInfo font = text_font(kControlFontSize, kTeletype, job.page.encoding);
     x_setcolor(marker.colour);
-    text_out(font, label, job.at(-text_width_ex(font, label), 0));
+    text_out(font, label, job.at(-text_width_ex(font, label), job.atom.height - font.line_height));
 }
 
 void paint_rule(const PaintJob& job) {

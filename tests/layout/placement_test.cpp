@@ -85,8 +85,11 @@ TEST_F(PlacementTest, TextBreaksAfterTheLastRunThatFits) {
 
 TEST_F(PlacementTest, WordsWiderThanTheLineOverflowIt) {
     // Pages, blocks and cells grow to hold their longest word. Only a marquee leaves it too little room.
-    show("<marquee direction=up><tt>x<br>" + std::string(120, 'a') + "<b>bb cc</b></tt></marquee>");
-    EXPECT_EQ(placed_text(), "[x]0,0[" + std::string(120, 'a') + "]0,19[bb]1200,19[cc]0,38");
+    const std::string word(108, 'a');
+    show("<marquee direction=up><tt>x<br>" + word + "aa bb</tt></marquee>");
+    EXPECT_EQ(placed_text(), "[x]0,0[" + word + "aa]0,19[bb]0,38");
+    show("<marquee direction=up><tt>x<br>" + word + "<b>bb cc</b></tt></marquee>");
+    EXPECT_EQ(placed_text(), "[x]0,0[" + word + "]0,19[bb]1080,19[cc]0,38");
 }
 
 TEST(WordBreaks, TwoByteCharactersStayWhole) {
