@@ -113,9 +113,9 @@ TEST_F(TreeTest, WalksEndWhateverScriptsHaveAssigned) {
 
 TEST_F(TreeTest, EveryMethodBearsAnyThisAndAnyArguments) {
     expect_on(kPage, {{R"(
-        var values = [undefined, -1, 'id', {}, [a, b], a.attributes[0], document.createTextNode('x'), p, document];
-        var calls = 0;
+        var calls = 0, attribute = a.attributes[0], text = document.createTextNode('x');
         function tryAll(method, count) {
+            var values = [undefined, -1, 'id', {}, [a, b], attribute, text, p, document];
             values.forEach(function(self) {
                 values.forEach(function(x) { method.apply(self, [x, self, x].slice(0, count)); calls++ })
             })
