@@ -2,6 +2,7 @@
 # What the commands at the top of the checkout share. All that is printed here goes to standard error.
 
 root=$(realpath "${BASH_SOURCE[0]%/*}/..")
+command_line=("$@")
 
 fail() {
     echo "${0##*/}: $*" >&2
@@ -39,6 +40,15 @@ install_packages() {
     # The web server is for the box. Debian would also have it serve this machine's port 80.
     if [[ " $* " == *" lighttpd "* && -d /run/systemd/system ]]; then
         as_root systemctl disable --now lighttpd || true
+    fi
+}
+
+# Under sudo, starts the command again as the user whose checkout this is. Root was needed only to install: in a box
+# it has no rights over that user's files, and what it built would not be theirs.
+leave_sudo() {
+    if ((EUID == 0 && ${SUDO_UID:-0} != 0)) && [[ $(stat --format %u "$root") == "$SUDO_UID" ]]; then
+        HOME=$(getent passwd "$SUDO_UID" | cut -d: -f6) \
+            exec setpriv --reuid "$SUDO_UID" --regid "$SUDO_GID" --init-groups "$root/${0##*/}" "${command_line[@]}"
     fi
 }
 
