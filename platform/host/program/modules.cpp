@@ -11,7 +11,7 @@ namespace {
 
 void* load(const char* file) {
     const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(file);
-    void* module = dlopen(path.c_str(), RTLD_LAZY);
+    void* module = dlopen(path.c_str(), RTLD_NOW);
     if (!module) fail(dlerror());
     return module;
 }
@@ -29,12 +29,10 @@ std::optional<Library> load_library() {
     Library library = {};
     const bool complete =
         module && find(module, "vexa_spawn", library.spawn) &&
+        find(module, "screen_saver_event", library.screen_saver) &&
         find(module, "vexa_key_waits", library.key_waits) && find(module, "vexa_app", library.app) &&
         find(module, "vexa_browser", library.browser) && find(module, "vexa_osd", library.osd);
-    if (!complete) return std::nullopt;
-    library.screen_saver =
-        reinterpret_cast<decltype(library.screen_saver)>(dlsym(module, "screen_saver_event"));
-    return library;
+    return complete ? std::optional(library) : std::nullopt;
 }
 
 const Desktop* open_desktop() {

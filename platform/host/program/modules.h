@@ -11,7 +11,7 @@ namespace vexa::host {
 // What the host uses of libvexa's exports.
 struct Library {
     decltype(vexa_spawn)* spawn;
-    decltype(screen_saver_event)* screen_saver;  // null if it has none
+    decltype(screen_saver_event)* screen_saver;
     decltype(vexa_key_waits)* key_waits;
     decltype(vexa_app)* app;
     decltype(vexa_browser)* browser;

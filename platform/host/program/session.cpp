@@ -41,7 +41,7 @@ public:
         const bool key_came = std::exchange(keys_, keys) != keys;
         if (key_came || is_running()) quiet_since_ = Clock::now();
         const std::chrono::seconds delay(leading_number(host_setting("screen_saver").value_or("")));
-        if (library.screen_saver && delay > 0s && Clock::now() - quiet_since_ >= delay) {
+        if (delay > 0s && Clock::now() - quiet_since_ >= delay) {
             quiet_since_ = Clock::now();
             run_ = std::async(std::launch::async, with_browser_parked, animate);
         }
@@ -53,6 +53,8 @@ private:
     static void animate() {
         library.screen_saver(*library.app, *library.browser);
         std::atomic_ref((*library.osd)->repaint) = 1;
+        // The page comes back only after the browser's next wait, so that one does not count.
+        waits_at_last_key = std::atomic_ref(*library.key_waits).load() + 1;
     }
 
     std::future<void> run_;
