@@ -12,9 +12,13 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
-// It destroys mutexes while it holds them.
+// When it lets go of an object it is careless with its own mutexes, and it does not join all its threads.
 extern "C" const char* __tsan_default_suppressions() {
-    return "mutex:libdirect\n";
+    return "mutex:libdirect\n"
+           "deadlock:libdirect\n"
+           "thread:libdirect\n"
+           "race:direct_mutex_deinit\n"
+           "race:libfusion\n";
 }
 
 // NOLINTEND(bugprone-reserved-identifier)
