@@ -1,0 +1,89 @@
+#include "layout/table_layout.h"
+#include "pass_fixture.h"
+
+namespace vexa {
+namespace {
+
+class Css : public PassTest {
+protected:
+    static constexpr Colour kRed = 0xFFFF0000;
+
+    static void style(const std::string& sheet, const std::string& body) {
+        show("<style>" + sheet + "</style><body>" + body);
+    }
+};
+
+TEST_F(Css, Selectors) {
+    const struct {
+        std::string selector;
+        const char* body;
+        bool matches;
+    } cases[] = {
+        {"*", "<p>x", true},
+        {"div p", "<div><b><p>x", true},
+        {"div>p", "<div><b><p>x", false},
+        {"div>b p", "<div><b><i><p>x", true},
+        {"h1+p", "<h1></h1><p>x", true},
+        {"h1+p", "<h1></h1>text<p>x", false},
+        {"p#a.b", "<p id=A class='a B'>x", true},
+        {"p#a.b", "<p id=c class=b>x", false},
+        {".a.b u", "<i class='b a'><i class=a><u>x", true},
+        {".b", "<p class='ab b'>x", false},
+        {"[lang|=en]", "<p lang=en-GB>x", true},
+        {"p[title*=ell]", "<p title=hello>x", true},
+        {"[title=hell]", "<p title=hello>x", false},
+        {"[nowrap]", "<p nowrap>x", true},
+        {"[unknown]", "<p unknown>x", false},
+        {"h1, p", "<p>x", false},
+        {"a:link", "<a href=1>x", false},
+        {repeated(".a", 1200), "<p class=a>x", false},
+    };
+    for (const auto& [selector, body, matches] : cases) {
+        style(selector + "{color:red}", body);
+        EXPECT_EQ(text("x").text().colour == kRed, matches) << selector << " on " << body;
+    }
+}
+
+TEST_F(Css, WhichDeclarationWins) {
+    for (const char* sheet :
+         {"#i{color:red} font.c{color:blue} font{color:blue}", ".c{color:blue} [id]{color:red}",
+          "[id]{color:blue} .c{color:red}", "font{color:red;color:blue}"}) {
+        style(sheet, "<font id=i class=c>x");
+        EXPECT_EQ(text("x").text().colour, kRed) << sheet;
+    }
+    style("#i{color:blue}", "<font id=i color=red>x");
+    EXPECT_EQ(text("x").text().colour, kRed);
+}
+
+TEST_F(Css, Fonts) {
+    constexpr struct {
+        const char* declarations;
+        int size;
+        FontStyle style;
+    } kCases[] = {
+        {"font-size:15pt;font-weight:7", 20, {.bold = true, .underline = true}},
+        {"font-size:150%;font-weight:700", 24, {.underline = true}},
+        {"font-size:2em;text-decoration:none", 32, {}},
+        {"font-size:999in;font-style:oblique", 255, {.italic = true, .underline = true}},
+        {"font-size:large;text-decoration:line-through", 16, {.underline = true, .strike = true}},
+    };
+    for (const auto& [declarations, size, font_style] : kCases) {
+        style(std::string("u{") + declarations + "}", "<u>x");
+        EXPECT_EQ(text("x").text().font_size, size) << declarations;
+        EXPECT_EQ(text("x").text().style, font_style) << declarations;
+    }
+}
+
+TEST_F(Css, BoxesAndTables) {
+    style(
+        "body{background:navy} table{border-spacing:5px;padding:4px} tr{height:50px} td{width:100%}"
+        "i{position:absolute;left:100px;top:1in} u{visibility:hidden}",
+        "<table><td>cell</table><i>placed</i><u>unseen</u>");
+    EXPECT_EQ(page().colours.background, 0xFF000080);
+    EXPECT_EQ(nth(AtomKind::Box).box(), Rect::at({5, 5}, {100, 50 + 2 * 4}));
+    EXPECT_EQ(text("placed").box().corner(), (Point{100, 96}));
+    EXPECT_TRUE(atoms(AtomKind::Text).back()->flags.hidden);
+}
+
+}  // namespace
+}  // namespace vexa
