@@ -1,0 +1,140 @@
+#include "fetch/documents.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "base/files.h"
+#include "base/text.h"
+#include "fetch/places.h"
+#include "support/browser_fixture.h"
+#include "support/host.h"
+#include "vexa/host.h"
+
+namespace vexa {
+namespace {
+
+class Documents : public BrowserTest {
+protected:
+    static void fetch(const std::string& url, LoadFlags flags = {}) {
+        page().url = url;
+        page().load_flags = flags;
+        vexa_open_doc(browser(), page());
+    }
+};
+
+TEST_F(Documents, LocalFilesAreReadInPlace) {
+    put_stand_in("/bin/wget");
+    put_file("/tmp/d/a.html", "A");
+    put_file("/tmp/d/b#1.html", "B");
+    put_file("/tmp/d/empty.html", "");
+    ASSERT_EQ(mkfifo("/tmp/d/pipe", kOwnerOnly), 0);
+
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"a.html", "A"},      {"a.html?z=1", "A"},
+        {"a.html#top", "A"},  {"a.html?z#top", "A"},
+        {"a.html#top?", "A"}, {"b#1.html", "B"},
+        {"empty.html", {}},   {"missing", {}},
+        {"pipe", {}},         {"", {}},
+    };
+    for (const auto& [name, source] : cases) {
+        fetch("file:///tmp/d/" + name);
+        EXPECT_EQ(page().source, source) << name;
+        EXPECT_EQ(page().base_url, source ? "file:///tmp/d/" : "") << name;
+    }
+    EXPECT_THAT(calls_of("wget"), testing::IsEmpty());
+}
+
+TEST_F(Documents, WgetGetsItsArguments) {
+    put_stand_in("/bin/wget", "rm -f /tmp/.cache/coo; touch /tmp/.cache/coo");
+    const auto command = [](const Arguments& tail) {
+        Arguments all = {"-q",
+                         "-H",
+                         "--convert-links",
+                         "--header=Accept-Charset:iso-8859-1,utf-8;q=0.7,*;q=0.7",
+                         "-U",
+                         context().user_agent.text(),
+                         "-P",
+                         "/tmp/.cache/",
+                         "--tries=3",
+                         "--timeout=90",
+                         "--keep-session-cookies",
+                         "--save-cookies",
+                         "/tmp/.cache/coo",
+                         "--load-cookies",
+                         "/tmp/.cache/coo"};
+        all.insert(all.end(), tail.begin(), tail.end());
+        return all;
+    };
+    testing::internal::CaptureStdout();
+    fetch("http://h/a?x=1");
+    fetch("http://h/a", {.post = true, .no_cache = true});
+    fetch("http://h/a?pw=secret?", {.post = true});
+    fetch("-O:/x");
+    const std::string log = testing::internal::GetCapturedStdout();
+
+    EXPECT_THAT(calls_of("wget"),
+                testing::ElementsAre(command({"-x", "-O", "/tmp/0", "http://h/a?x=1"}),
+                                     command({"-x", "-O", "/tmp/0", "--no-cache", "http://h/a"}),
+                                     command({"-O", "/tmp/0", "--post-data", "pw=secret?", "http://h/a"})));
+    EXPECT_TRUE(contains(log, "urlfile=http://h/a?x=1 flag=0\r\n"));
+    EXPECT_FALSE(contains(log, "secret"));
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(paths::kCookieJar).permissions(),
+              perms::owner_read | perms::owner_write);
+}
+
+TEST_F(Documents, TheUrlDecidesTrustAndTheWaitForPictures) {
+    put_stand_in("/bin/wget", "echo text >/tmp/0; echo text >/tmp/.cache/10000");
+    put_file("/tmp/own.html", "text");
+    const struct {
+        const char* url;
+        bool trusted;
+        bool skips_wait;
+    } cases[] = {
+        {"http://127.0.0.1:8883/x", true, false},    {"http://localhost/x", false, false},
+        {"http://10.0.0.5:8080/x", false, false},    {"http://h/x", false, true},
+        {"file:///tmp/own.html", true, false},       {"file:///tmp/../tmp/0", false, false},
+        {"file:///tmp/.cache/10000#", false, false},
+    };
+    for (const auto& [url, trusted, skips_wait] : cases) {
+        fetch(url);
+        EXPECT_TRUE(page().source) << url;
+        EXPECT_EQ(page().trusted, trusted) << url;
+        EXPECT_EQ(page().load_flags.skip_image_wait, skips_wait) << url;
+    }
+}
+
+TEST_F(Documents, AStalledFetchCanBeGivenUpAndKeepsWhatCame) {
+    put_stand_in("/bin/wget", "printf part >/tmp/0; exec sleep 1000");
+    void (*const ways[])() = {
+        [] { post_key(RemoteKey::Escape); },
+        [] { post_key(RemoteKey::Back); },
+        [] { __atomic_store_n(&qor_global_state, HOST_STOP_REQUESTED, __ATOMIC_SEQ_CST); },
+    };
+    for (const auto give_up : ways) {
+        std::filesystem::remove(paths::kFetchedDocument);
+        const std::jthread viewer([&] {
+            eventually([] { return file_text(paths::kFetchedDocument) == "part"; });
+            give_up();
+        });
+        fetch("http://h/");
+        EXPECT_EQ(page().source, "part");
+        EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    }
+}
+
+TEST_F(Documents, AFailedFetchShowsTheErrorPageAndNotTheLastDocument) {
+    put_stand_in("/bin/wget", "exit 4");
+    put_file(paths::kFetchedDocument, "stale");
+    open("http://h/");
+    EXPECT_FALSE(contains(shown_text(), "stale"));
+    EXPECT_NE(shown_text(), "");
+    EXPECT_FALSE(page().trusted);
+}
+
+}  // namespace
+}  // namespace vexa

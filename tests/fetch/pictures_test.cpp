@@ -1,0 +1,89 @@
+#include "fetch/pictures.h"
+
+#include "base/files.h"
+#include "fetch/image_queue.h"
+#include "graphics/target.h"
+#include "support/browser_fixture.h"
+#include "support/host.h"
+
+namespace vexa {
+namespace {
+
+class Pictures : public BrowserTest {
+protected:
+    static ImageRecord& local_picture(const std::string& path) {
+        ImageRecord& image = add_image(page(), {});
+        vexa_load_img(context(), page(), "file://" + path, image);
+        return image;
+    }
+
+    // Four pixels in a row, whose blue parts are 1 to 4.
+    static ImageRecord& strip() {
+        host::write_png({.width = 4, .height = 1, .pixels = {kBlack + 1, kBlack + 2, kBlack + 3, kBlack + 4}},
+                        "/tmp/strip.png");
+        return local_picture("/tmp/strip.png");
+    }
+
+    static std::string drawn_row(const ImageRecord& image) {
+        const Pixmap row = GrNewClrmap({10, 1});
+        const TargetGuard onto(row);
+        draw_image(image);
+        std::string text;
+        for (const uint32_t pixel : host::copy_of(*row.get()).pixels)
+            text += pixel == 0 ? "." : std::to_string(pixel - kBlack);
+        return text;
+    }
+};
+
+TEST_F(Pictures, AreClippedAndTiled) {
+    ImageRecord& image = strip();
+    ASSERT_EQ(check_image(&image), (Size{4, 1}));
+    const struct {
+        int x, width, offset, repeat;
+        bool tiled;
+        const char* row;
+    } cases[] = {
+        {1, 4, 0, 0, false, ".1234....."}, {-3, 4, 0, 0, false, "4........."},
+        {0, 8, 0, 0, false, "11223344.."}, {0, 4, 0, 9, false, "1234......"},
+        {0, 4, 0, 9, true, "123412341."},  {1, 4, 10, 7, true, ".3412341.."},
+        {-1, 4, 0, 9, true, "23412341.."}, {0, 4, 0, 3, true, "123......."},
+        {0, 0, 0, 9, true, ".........."},
+    };
+    for (const auto& [x, width, offset, repeat, tiled, row] : cases) {
+        image.position = {x, 0};
+        image.size = {width, 1};
+        image.offset = {offset, 0};
+        image.repeat = {repeat, repeat == 0 ? 0 : 1};
+        image.tile_x = tiled;
+        EXPECT_EQ(drawn_row(image), row);
+    }
+}
+
+TEST_F(Pictures, StayDecodedWhileAnyRecordHoldsThem) {
+    ImageRecord& first = strip();
+    ImageRecord& second = strip();
+    const auto entry = first.entry.entry();
+    ASSERT_TRUE(check_image(&first));
+    clear_image(first);
+    EXPECT_TRUE(entry->picture);
+    clear_image(second);
+    EXPECT_FALSE(entry->picture);
+}
+
+TEST_F(Pictures, OnlyAFetchedFileIsDeletedForBeingUndecodable) {
+    put_file("/tmp/notes.txt", "no picture");
+    EXPECT_FALSE(check_image(&local_picture("/tmp/notes.txt")));
+    EXPECT_TRUE(file_exists("/tmp/notes.txt"));
+
+    put_script("/bin/wget", "shift $(($# - 2)); echo no picture >$1");
+    ImageRecord& fetched = add_image(page(), {});
+    vexa_load_img(context(), page(), "http://h/a", fetched);
+    vexa_load_update(browser(), page());
+    ASSERT_TRUE(file_exists(fetched.entry->file));
+    EXPECT_FALSE(check_image(&fetched));
+    EXPECT_TRUE(fetched.entry->failed);
+    EXPECT_FALSE(file_exists(fetched.entry->file));
+}
+
+}  // namespace
+}  // namespace vexa

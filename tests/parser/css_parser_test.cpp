@@ -1,0 +1,65 @@
+#include "support/browser_fixture.h"
+
+namespace vexa {
+namespace {
+
+struct SheetCase {
+    std::string sheet;
+    std::string expected;
+};
+
+class CssParser : public BrowserTest {
+protected:
+    // `describe` is a script expression over `rule`; its values are joined by '|'.
+    static void expect_rules(const std::string& describe, std::initializer_list<SheetCase> cases) {
+        for (const auto& [sheet, expected] : cases) {
+            parse("<style>" + sheet + "</style><script>" + R"(
+                function declarations(style) {
+                    for (var i = 0, all = []; i < style.length; ++i) all.push(style[i] + '=' + style[style[i]]);
+                    return all.join(' ');
+                }
+                var rules = document.styleSheets[0].cssRules, found = [];
+                for (var n = 0; n < rules.length; ++n) { var rule = rules[n]; found.push()" +
+                  describe + ") }</script>");
+            EXPECT_EQ(evaluate("found.join('|')"), expected) << sheet;
+        }
+    }
+};
+
+TEST_F(CssParser, NormalisesSelectorsAndSkipsThoseItDoesNotUnderstand) {
+    expect_rules("rule.selectorText",
+                 {
+                     {"p.x{} a:hover {} #i{} * {} h1, h2 , h3{}", "P.X|A:HOVER|#I|*|H1, H2 , H3"},
+                     {"e > f{} e   f{} e+ f{} *.a>*{}", "E>F|E F|E+F|*.A>*"},
+                     {"a[ Title = \"x Y\" ]{} a[lang |= en]{} a[x*=y].z{} [b]{}",
+                      "A[title=x Y]|A[lang|=en]|A[x*=y].Z|[b]"},
+                     {"a..b{} a*{} a:hover(x{){} a[x y]{} a[x=y z]{} a>{} a[x='y'z]{} {} ok{}", "OK"},
+                     {"@media print { p {x:y} } q{x:y}", "Q"},
+                     {"a{x:y}}d{e:f}", "A"},
+                     {" <!-- p{x:y} -->", "P"},
+                     {"/* a{} */ p{} /**/ /* it's */ q{} r /* in */ s{} t{} /* u{}", "P|Q|T"},
+                     {"a{}; b{x:y", "A|B"},
+                     {"  ", ""},
+                 });
+}
+
+TEST_F(CssParser, SplitsDeclarations) {
+    expect_rules("declarations(rule.style)",
+                 {
+                     {"p { color: red; border-top-width=1px }", "color=RED borderTopWidth=1PX"},
+                     {"p{font-family:\"Arial Black\"}", "fontFamily=ARIALBLACK"},
+                     {"p{x:y;;z:w;} p{x} p{:y} p{a:}", "x=Y z=W|||"},
+                     {"p{a:b:c} p{b:url(a;b.png)} p{x:'a;b'}", "b=C|b=URL(A|x=A"},
+                     {"p{color:red !important; a:b; c:d!important}", "a=B"},
+                 });
+}
+
+TEST_F(CssParser, LinksItsObjects) {
+    expect_rules(
+        "[rule.type, rule.cssText, rule.style.cssText, rule.style.parentRule == rule,"
+        "rule.parentStyleSheet.type, rule.parentStyleSheet.ownerNode.nodeName].join(' ')",
+        {{"body { color: #fff }", "1 BODY{COLOR:#FFF} COLOR:#FFF true text/css STYLE"}});
+}
+
+}  // namespace
+}  // namespace vexa
