@@ -37,9 +37,11 @@ protected:
     }
 
     static std::vector<Colour> pixels_of(const Atom& atom) {
+        const host::Picture screen = host::copy_of(*browser().back_buffer);
+        const Point corner = page().to_screen({atom.x, atom.y});
         std::vector<Colour> pixels;
         for (int y = 0; y < atom.height; ++y) {
-            for (int x = 0; x < atom.width; ++x) pixels.push_back(at({atom.x + x, atom.y + y}));
+            for (int x = 0; x < atom.width; ++x) pixels.push_back(screen.at(corner.x + x, corner.y + y));
         }
         return pixels;
     }
