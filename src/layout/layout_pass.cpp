@@ -5,6 +5,7 @@
 
 #include "base/published.h"
 #include "base/text.h"
+#include "base/url.h"
 #include "fetch/documents.h"
 #include "layout/element_rules.h"
 #include "layout/placement.h"
@@ -28,6 +29,8 @@ void reset_page(PageRecord& page) {
     page.colours = kDefaultColours;
     page.file_mode = {};
     page.focus_rect = {};
+    // A relative BASE would otherwise go a step further with every layout.
+    if (!page.base_url.empty()) page.base_url = ProcessBaseURL_(page.url);
 }
 
 void begin_walk(RenderState& pass, PageState request) {
