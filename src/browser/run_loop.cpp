@@ -32,8 +32,6 @@ constexpr int kLayoutsInARow = 8;
 // Tells the host that the box has come up.
 constexpr unsigned kFirstShowAlarmSeconds = 1;
 
-enum class Progress { Idle, Busy };
-
 // Moves on only if nothing asked the browser to stop while it was waiting in the last state.
 bool advance(BrowserRecord& browser, BrowserState next) {
     if (browser.state != BROWSER_STOP) vexa_set_state(browser, next);
@@ -125,6 +123,8 @@ Progress run_pass(BrowserRecord& browser) {
     return idle ? Progress::Idle : Progress::Busy;
 }
 
+}  // namespace
+
 Progress do_pending_work(BrowserRecord& browser) {
     if (browser.state == BROWSER_START) {
         vexa_set_state(browser, BROWSER_LOAD);
@@ -140,8 +140,6 @@ Progress do_pending_work(BrowserRecord& browser) {
     }
     return browser.state == BROWSER_RUN ? run_pass(browser) : Progress::Busy;
 }
-
-}  // namespace
 
 void run_vexa_browser(BrowserRecord& browser, AppRecord& app) {
     if (browser.state == BROWSER_STOP || browser.context == nullptr) {

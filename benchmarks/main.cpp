@@ -1,0 +1,175 @@
+// The benchmarks. They have the run loop do its own work, on this thread, and leave out only what comes
+// between its steps: the wait for an event, and the busy ring.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ext/stdio_filebuf.h>
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <string>
+
+#include "browser/lifecycle.h"
+#include "browser/run_loop.h"
+#include "dialog_closer.h"
+#include "host/services/screen.h"
+#include "host/services/services.h"
+#include "page/upcalls.h"
+#include "runtime/events.h"
+#include "runtime/timers.h"
+#include "widgets/presentation.h"
+
+namespace vexa {
+namespace {
+
+constexpr char kPagesFolder[] = "/pages";
+
+// The second takes the focus back to where the first found it.
+using KeyPair = std::array<RemoteKey, 2>;
+constexpr KeyPair kKeyPairs[] = {
+    {RemoteKey::Down, RemoteKey::Up},
+    {RemoteKey::Right, RemoteKey::Left},
+    {RemoteKey::Up, RemoteKey::Down},
+    {RemoteKey::Left, RemoteKey::Right},
+};
+
+PageRecord& page() {
+    return vexa_page->top_page;
+}
+
+// A page that wants to go elsewhere, or to stop the browser, is kept where it is.
+void stay() {
+    vexa_set_state(*vexa_browser, BROWSER_RUN);
+    page().state = PageState::Idle;
+    page().refresh.reset();
+    DialogCloser::start_afresh();
+}
+
+void load(const std::string& url) {
+    vexa_new_page(page(), url);
+    page().state = PageState::Load;  // even if the name has a '#', which would make it a jump
+    do_pending_work(*vexa_browser);  // releases the old page
+    do_pending_work(*vexa_browser);
+    stay();
+}
+
+void lay_out_again() {
+    page().request(PageState::Relayout);
+    do_pending_work(*vexa_browser);
+    stay();
+}
+
+void press(RemoteKey key) {
+    host::post_key(static_cast<uint32_t>(key));
+    handle_event(*vexa_app, *vexa_browser, get_event(*vexa_browser, {}));
+    if (page().state == PageState::Relayout) do_pending_work(*vexa_browser);  // a handler has run
+    vexa_flush_timer(nullptr);
+    stay();
+}
+
+// For what is measured on a page that is already there. False if it has left without being shown.
+bool open(benchmark::State& state, const std::string& url) {
+    load(url);
+    vexa_flush_timer(nullptr);
+    clear_event(*vexa_browser);
+    if (!page().document) state.SkipWithError("the page leads elsewhere at once");
+    return bool(page().document);
+}
+
+bool moves_focus_in_place(KeyPair keys) {
+    const Point scroll = page().scroll;
+    const Point focus = page().focus_rect.corner();
+    press(keys.front());
+    const bool in_place = page().scroll == scroll && page().focus_rect.corner() != focus;
+    if (page().scroll != scroll || in_place) press(keys.back());
+    return in_place;
+}
+
+void mention_dialogs(benchmark::State& state) {
+    if (DialogCloser::has_closed_any()) state.SetLabel("with the wait for a dialog");
+}
+
+void measure_present(benchmark::State& state) {
+    for ([[maybe_unused]] const auto round : state) ShowPage(*vexa_browser);
+}
+
+void measure_load(benchmark::State& state, const std::string& url) {
+    load(url);  // so that every round has the same page to release
+    for ([[maybe_unused]] const auto round : state) load(url);
+    if (!page().document) state.SetLabel("leads elsewhere without being shown");
+    mention_dialogs(state);
+}
+
+void measure_relayout(benchmark::State& state, const std::string& url) {
+    if (!open(state, url)) return;
+    DialogCloser::has_closed_any();
+    for ([[maybe_unused]] const auto round : state) lay_out_again();
+    mention_dialogs(state);
+}
+
+void measure_focus(benchmark::State& state, const std::string& url) {
+    if (!open(state, url)) return;
+    const KeyPair* keys = std::ranges::find_if(kKeyPairs, moves_focus_in_place);
+    if (keys == std::end(kKeyPairs)) {
+        keys = kKeyPairs;
+        state.SetLabel("no second link in view");
+    }
+    DialogCloser::has_closed_any();
+    size_t presses = 0;
+    for ([[maybe_unused]] const auto round : state) press((*keys)[presses++ % keys->size()]);
+    mention_dialogs(state);
+}
+
+template <typename... Arguments>
+void add(const std::string& name, void (*measure)(benchmark::State&, const Arguments&...),
+         const Arguments&... arguments) {
+    benchmark::RegisterBenchmark(name.c_str(), measure, arguments...)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+void add_benchmarks() {
+    std::set<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(kPagesFolder)) {
+        if (entry.path().extension() == ".html" && entry.is_regular_file()) files.insert(entry.path());
+    }
+    add("present", measure_present);
+    for (const std::filesystem::path& file : files) {
+        const std::string name = file.stem();
+        const std::string url = "file://" + file.string();
+        add("load/" + name, measure_load, url);
+        add("relayout/" + name, measure_relayout, url);
+        add("focus/" + name, measure_focus, url);
+    }
+}
+
+// The report keeps standard output to itself; the library's log, which goes there too, is thrown away.
+bool set_log_aside() {
+    // Never freed: std::cout is flushed after everything else has gone.
+    std::cout.rdbuf(new __gnu_cxx::stdio_filebuf<char>(dup(STDOUT_FILENO), std::ios::out));
+    return std::freopen("/dev/null", "w", stdout) != nullptr;
+}
+
+}  // namespace
+}  // namespace vexa
+
+int main(int argc, char** argv) {
+    if (!vexa::host::inside_box()) {
+        std::fputs("The benchmarks run only in a box: ./bench\n", stderr);
+        return EXIT_FAILURE;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv) || !vexa::set_log_aside()) return EXIT_FAILURE;
+
+    const vexa::host::Services services;
+    if (!vexa::start_up()) return EXIT_FAILURE;
+    vexa::stay();
+    {
+        const vexa::DialogCloser closer;
+        vexa::add_benchmarks();
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    vexa::shut_down();
+}
