@@ -46,8 +46,9 @@ bool belongs_in_index(const CacheEntry& entry) {
 }
 
 std::string record_of(const CacheEntry& entry) {
-    return format("\n%c%s\n%s\n%lld\n%d", kRecordMark, entry.url.c_str(), entry.file.c_str(),
-                  static_cast<long long>(entry.size), entry.index_number);
+    return std::string{'\n', kRecordMark} + entry.url +
+           format("\n%s\n%lld\n%d", entry.file.c_str(), static_cast<long long>(entry.size),
+                  entry.index_number);
 }
 
 }  // namespace
