@@ -26,7 +26,7 @@ describe_disk() {
 
 disk_row() {
     describe_disk "${disks[$1]}"
-    row "$icon" "Check $name" "$device" "$server/disk_utils.cgi?${disks[$1]}"
+    row "$icon" "$name" "$device" "$server/disk_utils.cgi?${disks[$1]}"
 }
 
 # The command acts on this page's own query, so it is offered only if that is a mounted disk's, to the letter.
@@ -41,10 +41,10 @@ is_query_of_a_disk() {
 ask_to_check() {
     describe_disk "$query"
     begin_page tools "$title" "$name"
-    message disk "Check $name?" \
+    message disk 'Check this disk?' \
         'Faults are repaired as they are found. This can take hours, and the box may restart afterwards. ESC cancels.'
-    row tools 'Start the check' '' vexa://sca
     row blank 'Not now' '' 'javascript:history.back()'
+    row tools 'Start the check' '' vexa://sca
     end_page ENTER Choose BACK Back
 }
 

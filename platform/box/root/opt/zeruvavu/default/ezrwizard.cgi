@@ -16,21 +16,20 @@ still_running() {
 
 # The bundle's URL is the rest of the query, as it was written.
 offer_bundle() {
-    local location='' name plan='' warning='The installed applications will be replaced. Your own files stay.'
+    local location='' link plan='' warning='The installed applications will be replaced. Your own files stay.'
     if [[ $query == *\&location=* ]]; then location=${query#*&location=}; fi
     if [[ -r $disk_plan ]]; then read -r plan <"$disk_plan"; fi
-    unescape_url name "${location##*/}"
-    escape_html location "$location"
+    escape_html link "$location"
 
     if [[ ! $location || ! -f $format_script || ${plan:7:1} != [12] ]] || is_locked; then
         failure 'The applications cannot be installed now' 'No disk has been prepared for them, or the box is locked.'
         return
     fi
     if [[ ${plan:7:1} == 1 ]]; then warning='The hard disk will be formatted first. Every file on it will be lost.'; fi
-    begin_page disk "$title" "$name"
+    begin_page disk "$title" "$location"
     message warning 'Install these applications?' "$warning"
     row blank 'Not now' '' "$start_url"
-    row download Install '' "$server/ezrwizard.cgi?windex=6&location=$location" ezr
+    row download Install '' "$server/ezrwizard.cgi?windex=6&location=$link" ezr
     end_page ENTER Choose BACK Back
 }
 

@@ -1,10 +1,12 @@
 #!/bin/bash
-# A folder of a drive. The web server gives its decoded path in PATH_INFO.
+# A folder of a drive.
 # shellcheck source-path=SCRIPTDIR/../lib source=page.sh
 source /opt/zeruvavu/lib/page.sh
 
 readonly selection_file=/tmp/cplist
-readonly path=${PATH_INFO:-/}
+# Not from PATH_INFO, in which the web server has replaced any control characters.
+path=''
+unescape_url path "${REQUEST_URI%%\?*}"
 readonly folder=$drives$path
 
 is_on_a_drive() {
@@ -70,7 +72,7 @@ find_focus() {
     [[ $from ]] || return 0
     for i in "${!entries[@]}"; do
         [[ ${entries[i]} == 0* ]] || break
-        if [[ ${entries[i]#*/*/} == "$from" ]]; then focus=$i; fi
+        if [[ ${entries[i]#*/*/}/ == "$from" ]]; then focus=$i; fi
     done
 }
 
@@ -89,7 +91,7 @@ begin_listing() {
         begin_page folder "$name" "$summary · $title${trail//\// › }" "file=\"$access\""
         escape_url parent "$parent"
         escape_url name "$name"
-        shortcut LEFT "$drives_url$parent/?from=$name"
+        shortcut LEFT "$drives_url$parent/?from=$name/" # the slash keeps "a.torrent" from being taken for one
     else
         drive_icon icon "$drive"
         begin_page "$icon" "$title" "$summary" "file=\"$access\""
@@ -117,6 +119,6 @@ if ((${#entries[@]})); then
     list ${#entries[@]} entry_row "$focus"
     end_page ENTER Open LEFT Up OPTIONS Manage
 else
-    message folder 'This folder is empty' 'Press OPTIONS to create a folder, or to copy the listed items here.'
+    message folder 'This folder is empty' 'Press OPTIONS to create a folder, or to copy items here.'
     end_page LEFT Up OPTIONS Manage
 fi

@@ -3,7 +3,8 @@
 # shellcheck source-path=SCRIPTDIR/../lib source=page.sh
 source /opt/zeruvavu/lib/page.sh
 
-# Only this page hands the token out, so a link or a picture on another page cannot change anything.
+# Only the list of choices hands a token out, so a link or a picture on another page cannot change anything.
+# It is good for one change, since URLs end up in the log and the history.
 readonly token_file=/run/web-token
 readonly page_url=$server/preferences.cgi
 
@@ -74,6 +75,8 @@ show_choices() {
         IFS='|' read -r name icon title <<<"$preference"
         if [[ $name == "$chosen" ]]; then break; fi
     done
+    token=$(</proc/sys/kernel/random/uuid)
+    (umask 077 && echo "$token" >"$token_file")
     setting current "$chosen"
     find_choice "$current"
     list_url+="choose=$chosen&"
@@ -86,10 +89,12 @@ show_choices() {
 change() {
     local offered value command
     parameter offered token
+    if [[ -f $token_file ]]; then token=$(<"$token_file"); fi
     if [[ ! $token || $offered != "$token" ]] || ! find_choice "$wanted"; then
         notice_page settings Preferences warning 'Nothing was changed' 'Press SETUP to change your preferences.'
         return
     fi
+    rm "$token_file"
     IFS='|' read -r value command _ <<<"${choices[found]}"
     if ! store_setting "$chosen" "$value"; then
         notice_page settings Preferences warning 'Nothing was changed' 'The new setting could not be saved.'
@@ -100,8 +105,7 @@ change() {
     echo "<html><head><script>location.replace('$page_url');</script></head></html>"
 }
 
-token=$(<"$token_file")
-chosen='' wanted='' current=''
+token='' chosen='' wanted='' current=''
 parameter chosen choose
 parameter wanted value
 

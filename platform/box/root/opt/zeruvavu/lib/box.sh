@@ -2,7 +2,7 @@
 # The box as its pages know it: places, drives, settings, and the way to the browser.
 
 readonly server=http://127.0.0.1:8883
-readonly start_url=$server/start.cgi?list
+readonly start_url="$server/start.cgi?list"
 readonly preferences_url=file:///opt/zeruvavu/default/preferences.htm
 readonly maintenance_url=file:///opt/zeruvavu/default/maintenance.html
 readonly drives=/opt/zeruvavu/localhost.drives drives_url=http://localhost.drives:8883

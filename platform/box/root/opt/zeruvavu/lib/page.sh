@@ -14,12 +14,12 @@ source /opt/zeruvavu/lib/box.sh
 # Sizes in pixels. Nothing scrolls, so the parts add up to the height that the browser leaves a page.
 case ${HTTP_USER_AGENT:-} in
     *Res720x480*) theme=sd rows_per_page=9 ;;
-    *Res720x576*) theme=sd rows_per_page=11 ;;
+    *Res720x576*) theme=sd rows_per_page=12 ;;
     *) theme=hd rows_per_page=10 ;;
 esac
 if [[ $theme == hd ]]; then
-    width=1096 heading_height=82 row_height=50 hints_height=44 gap=12 icon_size=40 detail_width=280
-    title_font=32 row_font=24 small_font=18 key_font=14
+    width=1096 heading_height=78 row_height=50 hints_height=40 gap=12 icon_size=40 detail_width=280
+    title_font=32 row_font=24 small_font=20 key_font=14
 else
     width=616 heading_height=54 row_height=32 hints_height=30 gap=6 icon_size=26 detail_width=170
     title_font=22 row_font=18 small_font=14 key_font=12
@@ -71,6 +71,7 @@ ${refresh:+<meta http-equiv=\"refresh\" content=\"$refresh\">}
 .row { font-size: ${row_font}px; color: user2; }
 .marked { font-size: ${row_font}px; color: user4; }
 .detail { font-size: ${small_font}px; color: user5; }
+.text { font-size: $((small_font + 2))px; color: user2; }
 .hint { font-size: ${small_font}px; color: user1; }
 .key { font-size: ${key_font}px; font-weight: bold; color: user2; }
 .shortcut { visibility: hidden; }
@@ -119,8 +120,9 @@ page_edge() {
     in_place url "${list_url}at=$2"
     shortcut "$1" "$url"
     in_place url "${list_url}at=$3"
-    printf '<%s><tr><td height="%d"><a href="%s" onfocusload>' "$table" $gap "$url"
-    echo "<img src=\"$icons/$icon_size/blank.png\" width=\"$width\" height=\"1\"></a></td></tr></table>"
+    # In line with the rows' left edge, so that only UP and DOWN can reach it.
+    echo "<$table><tr><td width=\"$((icon_size + gap))\" height=\"$gap\"></td><td><a href=\"$url\" onfocusload>\
+<img src=\"$icons/$icon_size/blank.png\" width=\"$icon_size\" height=\"1\"></a></td></tr></table>"
 }
 
 # Shows the screenful that holds row number `at` of the query, or else row FOCUS. FUNCTION is given a row's number
@@ -152,7 +154,7 @@ message() {
 <td width=\"$((big_icon_size + 3 * gap))\">
 <img src=\"$icons/$big_icon_size/$1.png\" width=\"$big_icon_size\" height=\"$big_icon_size\"></td>
 <td width=\"$((width * 5 / 8))\"><$table><tr><td class=\"marked\"><b>$headline</b></td></tr>
-<tr><td height=\"$gap\"></td></tr><tr><td class=\"detail\">$text</td></tr></table></td></tr></table>"
+<tr><td height=\"$gap\"></td></tr><tr><td class=\"text\">$text</td></tr></table></td></tr></table>"
     free_height=$((free_height - height))
 }
 

@@ -1,0 +1,172 @@
+// The box's own web pages, used from the sofa.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "base/files.h"
+#include "base/paths.h"
+#include "base/process.h"
+#include "base/settings.h"
+#include "base/text.h"
+#include "support/scenario.h"
+
+namespace vexa {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string kDrive = std::string(paths::kDrives) + "/USB_DRIVE_1/";
+const std::string kDriveUrl = std::string(paths::kDrivesUrl) + "/USB_DRIVE_1/";
+const std::string kServer = "http://127.0.0.1:8883/";
+constexpr char kSelection[] = "/tmp/cplist";
+
+class BoxPages : public ScenarioTest {
+protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        fs::remove_all(kDrive);
+        fs::remove(kSelection);
+        fs::create_directories(kDrive);
+    }
+
+    static std::string fetch(const std::string& url) {
+        return program_output({.arguments = {"wget", "-qO-", url}}).value_or("");
+    }
+};
+
+TEST_F(BoxPages, AViewerPlaysCopiesRenamesAndDeletes) {
+    fs::create_directory(kDrive + "Best");
+    for (const std::string name : {"a.mp3", "b.mkv", "c.jpg"}) put_file(kDrive + name, name);
+
+    const Outcome outcome = play("", R"(
+        key enter
+        key down enter down enter down enter
+        # List the photo and the song, and copy them into the folder.
+        key options enter up up options enter
+        key up enter options enter
+        # Make a playlist of the song's copy, then rename that copy.
+        key options enter options down down down down down down down enter
+        key options down down enter x down enter
+        # Go up, and delete the film.
+        key left down down clear left enter)");
+
+    EXPECT_THAT(outcome.lines_after("[host] media player: "),
+                ElementsAre(HasSubstr("-audio -bgimg -single " + kDriveUrl + "a.mp3"),
+                            HasSubstr("play_amp -single " + kDriveUrl + "b.mkv")));
+    EXPECT_THAT(outcome.lines_after("[host] photo viewer: "), ElementsAre(HasSubstr(kDriveUrl + "c.jpg")));
+    EXPECT_EQ(file_text(kDrive + "Best/c.jpg"), "c.jpg");
+    EXPECT_EQ(file_text(kDrive + "Best/playlist.m3u"), "a.mp3\n");
+    EXPECT_EQ(file_text(kDrive + "Best/xa.mp3"), "a.mp3");
+    EXPECT_FALSE(file_exists(kDrive + "b.mkv"));
+    EXPECT_TRUE(file_exists(kDrive + "a.mp3") && file_exists(kDrive + "c.jpg"));
+}
+
+TEST_F(BoxPages, OddNamesReachTheRightFileAndShowTheirMark) {
+    for (const std::string name :
+         {"100%41 <b>&amp;\"", "it's #1?*;+,\\", "\xFF\xFE\tx", "-rf $(reboot) `reboot`"}) {
+        SCOPED_TRACE(name);
+        SetUp();
+        const std::string photo = kDrive + name + "/" + name + ".jpg";
+        put_file(photo, "");
+
+        // The second time, the menu's first row takes a listed item off the list.
+        const Outcome outcome =
+            play(kDriveUrl, "key enter options enter\nsh cat /tmp/cplist\nkey options enter");
+        EXPECT_THAT(outcome.lines_after("1|"), ElementsAre(photo));
+        EXPECT_FALSE(file_exists(kSelection));
+    }
+    EXPECT_TRUE(calls_of("reboot").empty());
+}
+
+TEST_F(BoxPages, LongFoldersTurnPageByPageKeysAndArrows) {
+    for (int track = 1; track <= 30; ++track) put_file(format("%s%d.mp3", kDrive.c_str(), track), "");
+
+    for (const auto& [mode, rows] : {std::pair{"1", 9}, {"2", 12}, {"5", 10}}) {
+        SCOPED_TRACE(mode);
+        ScenarioTest::SetUp();
+        set_setting("video_output", mode);
+        const Outcome outcome = play("", R"(
+            key enter pagedown pagedown pageup right enter
+            key up enter down enter
+            key back)");
+
+        const auto track = [](int number) { return HasSubstr(format("/%d.mp3", number)); };
+        EXPECT_THAT(outcome.lines_after("[host] media player: "),
+                    ElementsAre(track(rows + 1), track(rows), track(rows + 1)));
+        EXPECT_EQ(outcome.loads().back(), paths::kStartPageUrl);
+    }
+}
+
+TEST_F(BoxPages, NothingOutsideTheDrivesIsListed) {
+    fs::create_directory_symlink("/etc", kDrive + "out");
+    for (const std::string path : {"out/", "%2E%2E%2F%2E%2E%2F%2E%2E%2F%2E%2E%2Fetc/", "missing/"}) {
+        EXPECT_THAT(fetch(kDriveUrl + path), HasSubstr("cannot be opened")) << path;
+    }
+}
+
+TEST_F(BoxPages, PreferencesChangeTheRunningBrowserAndTheSettings) {
+    const Outcome outcome = play("", R"(
+        key setup down enter up enter
+        key up enter down down down enter
+        key back
+        shot start)");
+
+    EXPECT_EQ(host_setting("video_output"), "2");
+    EXPECT_EQ(host_setting("lang"), "german_lang");
+    EXPECT_EQ(shot("start").height, 576);
+    EXPECT_EQ(outcome.loads().back(), paths::kStartPageUrl);
+}
+
+TEST_F(BoxPages, AChangeNeedsAFreshTokenAValueOnOfferAndNoLock) {
+    const std::string choices = kServer + "preferences.cgi?choose=lang";
+    const auto language_after = [&](const std::string& value, const std::string& token) {
+        fetch(choices + "&value=" + value + "&token=" + token);
+        return host_setting("lang");
+    };
+    const auto new_token = [&] { return std::string(before(after(fetch(choices), "token=").value(), "'")); };
+
+    EXPECT_EQ(language_after("da_lang", ""), "english_lang");
+    std::string token = new_token();
+    EXPECT_EQ(language_after("da_lang", "guess"), "english_lang");
+    EXPECT_EQ(language_after("da_lang%0Astop", token), "english_lang");
+    EXPECT_EQ(language_after("da_lang", token), "da_lang");
+    EXPECT_EQ(language_after("he_lang", token), "da_lang");
+    token = new_token();
+    set_setting("lock", "on");
+    EXPECT_EQ(language_after("he_lang", token), "da_lang");
+}
+
+TEST_F(BoxPages, OnlyAMountedDiskCanBeChecked) {
+    put_file("/dev/sda1", "");
+    put_file("/etc/mtab", format("/dev/sda1 %s/USB_DRIVE_1 ext3 rw 0 0\n", paths::kDrives));
+
+    const std::string question =
+        play("file:///opt/zeruvavu/default/maintenance.html", "key enter enter").loads().back();
+    EXPECT_THAT(question, EndsWith("?mntdev=sda1&mntfs=ext3&mntpt=USB_DRIVE_1"));
+    EXPECT_THAT(fetch(question), HasSubstr("vexa://sca"));
+    EXPECT_THAT(fetch(replace_all(question, "sda1", "sdb1")), Not(HasSubstr("vexa://sca")));
+}
+
+TEST_F(BoxPages, PagesThatTheBrowserLeadsToSayWhatHappened) {
+    put_file(paths::kDownloadList, "http://h/%3Cb%3E.mkv?x\n");
+    put_file("/tmp/init_hd", "");
+    put_file("/tmp/hdpart", "format=1");
+    const std::pair<const char*, const char*> cases[] = {
+        {"download.cgi", "&lt;b&gt;.mkv"},
+        {"disk_utils.cgi?pgIndeX=3", "has ended"},
+        {"torrent/bt.cgi", "not installed"},
+        {"ezrwizard.cgi?windex=7", "is complete"},
+        {"ezrwizard.cgi?windex=11&location=http://h/a?b&c", "windex=6&location=http://h/a?b&amp;c\""},
+        {"ezrwizard.cgi?windex=31", "FTP server would not stop"},
+        {"ezrwizard.cgi?windex=40", "were not installed"},
+        {"ezrwizard.cgi?windex=41", "could not be prepared"},
+    };
+    for (const auto& [page, text] : cases) EXPECT_THAT(fetch(kServer + page), HasSubstr(text)) << page;
+}
+
+}  // namespace
+}  // namespace vexa
