@@ -90,7 +90,12 @@ std::optional<std::string> vexa_load_misc(BrowserRecord& browser, std::string_vi
                                           std::string_view base) {
     const auto absolute = AnalyseURL_(url, base);
     if (!absolute || !browser.context) return std::nullopt;
-    return vexa_load_doc(browser, *absolute, browser.context->current_page->load_flags);
+
+    // Only the page itself was a form's submission: the query of its scripts and style sheets is no form
+    // data.
+    LoadFlags flags = browser.context->current_page->load_flags;
+    flags.post = false;
+    return vexa_load_doc(browser, *absolute, flags);
 }
 
 }  // namespace vexa

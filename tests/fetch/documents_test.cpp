@@ -73,13 +73,15 @@ TEST_F(Documents, WgetGetsItsArguments) {
     fetch("http://h/a?x=1");
     fetch("http://h/a", {.post = true, .no_cache = true});
     fetch("http://h/a?pw=secret?", {.post = true});
+    vexa_load_misc(browser(), "s.js?v=2", "http://h/");  // of the page that was posted
     fetch("-O:/x");
     const std::string log = testing::internal::GetCapturedStdout();
 
     EXPECT_THAT(calls_of("wget"),
                 testing::ElementsAre(command({"-x", "-O", "/tmp/0", "http://h/a?x=1"}),
                                      command({"-x", "-O", "/tmp/0", "--no-cache", "http://h/a"}),
-                                     command({"-O", "/tmp/0", "--post-data", "pw=secret?", "http://h/a"})));
+                                     command({"-O", "/tmp/0", "--post-data", "pw=secret?", "http://h/a"}),
+                                     command({"-x", "-O", "/tmp/0", "http://h/s.js?v=2"})));
     EXPECT_TRUE(contains(log, "urlfile=http://h/a?x=1 flag=0\r\n"));
     EXPECT_FALSE(contains(log, "secret"));
     using std::filesystem::perms;
