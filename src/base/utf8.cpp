@@ -27,6 +27,15 @@ int first_character_length(std::string_view text) {
 
 }  // namespace
 
+bool is_utf8(std::string_view text) {
+    while (!text.empty()) {
+        const int length = first_character_length(text);
+        if (length == 1 && leading_ones(text.front()) != 0) return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
 int shift_byte(int position, std::string_view text, Step step) {
     if (position < 0 || static_cast<size_t>(position) > text.size()) return 0;
     if (step == Step::Forward) {

@@ -8,6 +8,9 @@ namespace vexa {
 
 enum class Step { Back, Forward };
 
+// Whether every byte belongs to a whole character.
+bool is_utf8(std::string_view text);
+
 // The signed number of bytes to the next or the previous character; 0 at that end of the text.
 int shift_byte(int position, std::string_view text, Step step);
 

@@ -3,6 +3,7 @@
 #include "browser/key_handlers.h"
 #include "browser/links.h"
 #include "browser/navigation.h"
+#include "graphics/code_pages.h"
 #include "messages/catalogue.h"
 #include "widgets/dialog.h"
 

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "base/text.h"
 #include "base/utf8.h"
+#include "graphics/code_pages.h"
 #include "graphics/target.h"
 #include "vexa/host.h"
 #include "vexa/vexa.h"
@@ -196,14 +195,6 @@ void text_out(const FontInfo& info, std::string_view text, Point top_left) {
     } else {
         host_draw(to_utf8(text, info.encoding), top_left, target.surface());
     }
-}
-
-std::string to_utf8(std::string_view text, Encoding encoding) {
-    char* copy = nullptr;
-    convert_known_char_encoding_to_utf8(static_cast<int>(encoding), text.data(),
-                                        static_cast<int>(text.size()), &copy);
-    const std::unique_ptr<char, decltype(&std::free)> owner(copy, std::free);
-    return std::string(copy ? copy : text);
 }
 
 FontLock::FontLock() : outermost_(!f_vexa_pthread_lock) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "base/geometry.h"
@@ -58,9 +57,6 @@ size_t text_charmax(const FontInfo& info, std::string_view text, int width);
 
 // In the foreground colour, on the current target.
 void text_out(const FontInfo& info, std::string_view text, Point top_left);
-
-// For a dialog that shows a text of the page. What cannot be converted comes back as it is.
-std::string to_utf8(std::string_view text, Encoding encoding);
 
 // Set while a FontLock holds the host's lock.
 extern bool f_vexa_pthread_lock;

@@ -5,7 +5,7 @@
 
 #include "base/text.h"
 #include "base/utf8.h"
-#include "parser/code_pages.h"
+#include "graphics/code_pages.h"
 #include "vexa/vexa.h"
 
 // The names of the characters 160 to 255, in that order.

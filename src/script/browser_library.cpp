@@ -5,6 +5,8 @@
 #include "base/settings.h"
 #include "base/text.h"
 #include "base/url.h"
+#include "base/utf8.h"
+#include "graphics/code_pages.h"
 #include "page/upcalls.h"
 #include "script/binding.h"
 #include "script/script_timers.h"
@@ -19,8 +21,15 @@ PageRecord& current_page() {
 
 // ---- Dialogs ----
 
-std::optional<std::string> text_if_given(const Call& call, int index) {
-    return index < call.count() ? std::optional(call.text(index)) : std::nullopt;
+// Dialogs show UTF-8, and a page in another encoding may know that and give them such texts.
+Encoding encoding_of(std::string_view text) {
+    return is_utf8(text) ? Encoding::Utf8 : current_page().encoding;
+}
+
+// Empty if the argument is not given.
+std::string shown_text(const Call& call, int index) {
+    const std::string text = index < call.count() ? call.text(index) : "";
+    return to_utf8(text, encoding_of(text));
 }
 
 // The time that the viewer takes does not count against the script. Once the browser is to stop, dialogs
@@ -33,25 +42,32 @@ auto ask_viewer(const Call& call, Popup popup, Dialog dialog) {
 }
 
 void BrowserLib_alert(Call& call) {
-    ask_viewer(call, popup_alert, {.text = text_if_given(call, 0).value_or("")});
+    ask_viewer(call, popup_alert, {.text = shown_text(call, 0)});
 }
 
 void BrowserLib_info(Call& call) {
     const bool titled = call.count() == 2;
     ask_viewer(call, popup_alert,
-               {.title = titled ? call.text(0) : " ",
-                .text = text_if_given(call, titled ? 1 : 0).value_or(""),
+               {.title = titled ? shown_text(call, 0) : " ",
+                .text = shown_text(call, titled ? 1 : 0),
                 .kind = DialogKind::Information});
 }
 
 void BrowserLib_confirm(Call& call) {
-    set_result(call, ask_viewer(call, popup_confirm, {.text = text_if_given(call, 0).value_or("")}));
+    set_result(call, ask_viewer(call, popup_confirm, {.text = shown_text(call, 0)}));
 }
 
+// The answer is in the encoding of the text offered. Converting can lose bytes, so an untouched text is not
+// converted back.
 void BrowserLib_prompt(Call& call) {
-    set_result(call,
-               ask_viewer(call, popup_prompt,
-                          {.title = text_if_given(call, 0), .text = text_if_given(call, 1).value_or("")}));
+    const auto title = call.count() > 0 ? std::optional(shown_text(call, 0)) : std::nullopt;
+    const std::string offered = call.count() > 1 ? call.text(1) : "";
+    const Encoding encoding = encoding_of(offered);
+    const std::string shown = to_utf8(offered, encoding);
+
+    const auto answer = ask_viewer(call, popup_prompt, {.title = title, .text = shown});
+    if (!answer) return call.return_null();
+    call.return_text(answer == shown ? offered : from_utf8(*answer, encoding));
 }
 
 // ---- Timers ----
@@ -151,6 +167,7 @@ VEXA_PRINT_ONLY(element_focus, "Elementfocus")
 VEXA_PRINT_ONLY(element_select, "Elementselect")
 
 constexpr auto kFunction = ScriptLibEntry::Kind::Function;
+constexpr auto kAssign = ScriptLibEntry::Kind::Assign;
 
 constexpr ScriptLibEntry BrowserLibFunctionList[] = {
     {kFunction, "_prototype.alert", BrowserLib_alert, 0, 1},
@@ -175,6 +192,9 @@ constexpr ScriptLibEntry BrowserLibFunctionList[] = {
     {kFunction, "element.prototype.click", BrowserLib_element_click, 0, 0},
     {kFunction, "element.prototype.focus", BrowserLib_element_focus, 0, 0},
     {kFunction, "element.prototype.select", BrowserLib_element_select, 0, 0},
+    // So that the methods can be called on the two objects themselves.
+    {.kind = kAssign, .name = "form._prototype", .source = "form.prototype"},
+    {.kind = kAssign, .name = "element._prototype", .source = "element.prototype"},
 };
 
 void make_window(const Object& global) {

@@ -107,5 +107,31 @@ TEST_F(BrowserLibraryTest, DialogsReturnTheViewersAnswer) {
     EXPECT_EQ(answer("prompt()", {RemoteKey::Down, RemoteKey::Right, RemoteKey::Enter}), "null");
 }
 
+TEST_F(BrowserLibraryTest, APromptEditsCharactersAndAnswersInThePagesBytes) {
+    const auto answer = [](Encoding encoding, const std::string& offered,
+                           std::initializer_list<RemoteKey> keys) {
+        page().encoding = encoding;
+        queue(keys);
+        queue({RemoteKey::Enter});
+        return run("escape(prompt('', unescape('" + offered + "')))");
+    };
+    const auto replace_first = {RemoteKey::Right, RemoteKey::Clear, key_for('x')};
+    show("page");
+    EXPECT_EQ(answer(Encoding::Windows1251, "%E6%F3%EA", replace_first), "x%F3%EA");
+    EXPECT_EQ(answer(Encoding::ShiftJis, "%95%5C%8E%A6", replace_first), "x%8E%A6");
+    EXPECT_EQ(answer(Encoding::Latin1, "%C3%A9%C3%A8", replace_first), "x%C3%A8");  // UTF-8 all the same
+    EXPECT_EQ(answer(Encoding::Windows1251, "%E6%98", {}), "%E6%98");  // the second is no character
+}
+
+TEST_F(BrowserLibraryTest, SomeFunctionsOnlyPrintALine) {
+    show("");
+    testing::internal::CaptureStdout();
+    run("focus(); window.scroll(0, 9); form.reset(); form.prototype.submit();"
+        "element.blur(); element.click(); element.focus(); element.prototype.select()");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Windowfocus\r\nWindowscroll\r\nFormreset\r\nFormsubmit\r\n"
+              "Elementblur\r\nElementclick\r\nElementfocus\r\nElementselect\r\n");
+}
+
 }  // namespace
 }  // namespace vexa

@@ -1,11 +1,14 @@
-#include "parser/code_pages.h"
+#include "graphics/code_pages.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <vector>
 
+#include "base/text.h"
 #include "base/utf8.h"
 #include "vexa/host.h"
 
@@ -62,7 +65,39 @@ const std::vector<Mapping>& table_of(Encoding encoding) {
     return table->second;
 }
 
+// For one character beyond ASCII, spelled in UTF-8.
+bool append_mapped(std::string& text, Encoding encoding, std::string_view character) {
+    Utf8Code wanted{};
+    character.copy(wanted.data(), wanted.size());
+
+    const std::vector<Mapping>& table = table_of(encoding);
+    const auto match = std::ranges::lower_bound(table, wanted, {}, &Mapping::utf8);
+    if (match == table.end() || match->utf8 != wanted) return false;
+    text += match->bytes.data();
+    return true;
+}
+
 }  // namespace
+
+std::string to_utf8(std::string_view text, Encoding encoding) {
+    if (encoding == Encoding::Utf8) return std::string(text);
+    char* copy = nullptr;
+    convert_known_char_encoding_to_utf8(static_cast<int>(encoding), text.data(),
+                                        static_cast<int>(text.size()), &copy);
+    const std::unique_ptr<char, decltype(&std::free)> owner(copy, std::free);
+    return std::string(copy ? copy : text);
+}
+
+std::string from_utf8(std::string_view text, Encoding encoding) {
+    if (encoding == Encoding::Utf8) return std::string(text);
+    std::string result;
+    while (!text.empty()) {
+        const std::string_view character = text.substr(0, shift_byte(0, text, Step::Forward));
+        if (is_ascii(character.front()) || !append_mapped(result, encoding, character)) result += character;
+        text.remove_prefix(character.size());
+    }
+    return result;
+}
 
 bool append_encoded(std::string& text, Encoding encoding, char32_t character) {
     if (character > kLastCharacter || (character >= kFirstSurrogate && character <= kLastSurrogate))
@@ -75,14 +110,7 @@ bool append_encoded(std::string& text, Encoding encoding, char32_t character) {
 
     std::string spelled;
     append_utf8(spelled, character);
-    Utf8Code wanted{};
-    spelled.copy(wanted.data(), wanted.size());
-
-    const std::vector<Mapping>& table = table_of(encoding);
-    const auto match = std::ranges::lower_bound(table, wanted, {}, &Mapping::utf8);
-    if (match == table.end() || match->utf8 != wanted) return false;
-    text += match->bytes.data();
-    return true;
+    return append_mapped(text, encoding, spelled);
 }
 
 }  // namespace vexa
