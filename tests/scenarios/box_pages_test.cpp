@@ -67,7 +67,7 @@ TEST_F(BoxPages, AViewerPlaysCopiesRenamesAndDeletes) {
 
 TEST_F(BoxPages, OddNamesReachTheRightFileAndShowTheirMark) {
     for (const std::string name :
-         {"100%41 <b>&amp;\"", "it's #1?*;+,\\", "\xFF\xFE\tx", "-rf $(reboot) `reboot`"}) {
+         {"100%41 <b>&amp;\"", "it's #1?*:;+,\\", "\xFF\xFE\tx", "-rf $(reboot) `reboot`"}) {
         SCOPED_TRACE(name);
         SetUp();
         const std::string photo = kDrive + name + "/" + name + ".jpg";

@@ -15,12 +15,17 @@ is_on_a_drive() {
         real=$(realpath -e -- "$folder") && [[ $real == "$drives"/* ]]
 }
 
-# Each entry is "0/SIZE/NAME" for a folder or "1/SIZE/NAME" for a file, so that folders come first.
+# Each entry is "0:SIZE:NAME" for a folder or "1:SIZE:NAME" for a file, so that folders come first. They are split
+# at slashes, which no name holds, because the shell would read a pipe of them byte by byte.
 read_entries() {
-    mapfile -d '' entries < <(
-        find "$folder" -mindepth 1 -maxdepth 1 ! -name '.*' \( -xtype d -printf 0 -o -printf 1 \) -printf '/%s/%f\0' |
-            sort -z -t/ -k1,1 -k3fV
+    local all IFS=/ -
+    all=$(
+        find "$folder" -mindepth 1 -maxdepth 1 ! -name '.*' \( -xtype d -printf 0 -o -printf 1 \) -printf ':%s:%f\0' |
+            sort -z -t: -k1,1 -k3fV | tr '\0' /
     )
+    set -o noglob
+    # shellcheck disable=SC2206 # meant to be split
+    entries=($all)
 }
 
 read_selection() {
@@ -49,14 +54,14 @@ describe_file() {
 
 entry_row() {
     local entry=${entries[$1]} name item size='' url icon=folder attributes='' access=c title
-    name=${entry#*/*/}
+    name=${entry#*:*:}
     item=$name
     [[ $entry == 1* ]] || item+=/
     escape_url url "$path$item"
     url=$drives_url$url
     if [[ $entry == 1* ]]; then
-        entry=${entry#*/}
-        size_text size "${entry%%/*}"
+        entry=${entry#*:}
+        size_text size "${entry%%:*}"
         describe_file "$name"
     fi
     if [[ ${selected[$folder$item]:-} ]]; then icon=tick access=cs; fi
@@ -72,7 +77,7 @@ find_focus() {
     [[ $from ]] || return 0
     for i in "${!entries[@]}"; do
         [[ ${entries[i]} == 0* ]] || break
-        if [[ ${entries[i]#*/*/}/ == "$from" ]]; then focus=$i; fi
+        if [[ ${entries[i]#*:*:}/ == "$from" ]]; then focus=$i; fi
     done
 }
 

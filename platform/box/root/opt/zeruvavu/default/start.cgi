@@ -46,4 +46,5 @@ is_locked || entries+=(preferences maintenance)
 list_url+='list&'
 begin_page mark Vexa "$summary" file
 list ${#entries[@]} start_row
-end_page ENTER Open OPTIONS 'Remove drive' URL 'Web address'
+removable=("$drives"/USB_DRIVE*/ "$drives"/SATA_DISK*/)
+end_page ENTER Open ${removable:+OPTIONS 'Remove drive'} URL 'Web address'
