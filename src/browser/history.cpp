@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "browser/navigation.h"
 #include "page/upcalls.h"
 
 namespace vexa {
@@ -82,6 +83,13 @@ void backup_history(PageRecord& page, SaveView when) {
 }
 
 bool backforward_history(PageRecord& page, int delta, const std::optional<std::string>& url) {
+    // Left in the list, a stranger's command would be run by going back to it from one of the box's own
+    // pages.
+    if (delta == 0 && url && !is_document_url(*url)) {
+        vexa_new_page(page, *url);
+        return true;
+    }
+
     // A script that moves while its page is parsed counts from that page, which is not recorded yet.
     const bool parsing = vexa_browser->state == BROWSER_PARSE && page.state == PageState::FirstLayout;
     if (parsing) update_history(page);

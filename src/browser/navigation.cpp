@@ -61,6 +61,10 @@ void release_document(PageRecord& page) {
 
 }  // namespace
 
+bool is_document_url(std::string_view url) {
+    return !url.starts_with(paths::kCommandScheme) && !is_flash(url);
+}
+
 void run_command(PageRecord& page, std::string_view name) {
     menu_process(page, name);
     backup_history(page, SaveView::Always);

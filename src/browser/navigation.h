@@ -7,6 +7,9 @@
 
 namespace vexa {
 
+// False for a command or a Flash application, which take the place of no page.
+bool is_document_url(std::string_view url);
+
 // Runs a row of the file manager's menu on the page, then has the page loaded again at the same view.
 void run_command(PageRecord& page, std::string_view name);
 

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 
 #include "base/files.h"
 #include "base/text.h"
@@ -49,13 +48,16 @@ std::optional<std::string> vexa_load_doc(BrowserRecord& browser, std::string_vie
     return paths::kFetchedDocument;
 }
 
-// A file URL can name what came from the network, and that does not make it the box's own.
-bool is_fetched_file(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ignored;
-    const fs::path file = fs::canonical(path, ignored);
-    return fs::equivalent(file, paths::kFetchedDocument, ignored) ||
-           fs::equivalent(file.parent_path(), paths::kCacheFolder, ignored);
+// A stranger's page can get its own text into files: documents, pictures, cookies, play lists, the history,
+// the command line of a `wget`. Naming one of those in a file URL does not make it the box's own.
+bool may_hold_foreign_text(const std::string& path) {
+    const auto file = real_path(path);
+    if (!file) return true;
+    const auto is_within = [&](const char* folder) {
+        return file->starts_with(real_path(folder).value_or(folder) + '/');
+    };
+    const bool is_named_as_page = file->ends_with(".html") || file->ends_with(".htm");
+    return is_within(paths::kCacheFolder) || is_within("/proc") || (is_within("/tmp") && !is_named_as_page);
 }
 
 bool read_source(PageRecord& page, const std::string& path) {
@@ -64,7 +66,7 @@ bool read_source(PageRecord& page, const std::string& path) {
 
     page.source = std::move(text);
     page.base_url = ProcessBaseURL_(page.url);
-    if (is_file_url(page.url) && is_fetched_file(path)) page.trusted = false;
+    if (is_file_url(page.url) && may_hold_foreign_text(path)) page.trusted = false;
     return true;
 }
 
