@@ -10,6 +10,7 @@
 #include "vexa/host.h"
 #include "widgets/dialog.h"
 #include "widgets/osd.h"
+#include "widgets/presentation.h"
 
 namespace vexa {
 namespace {
@@ -88,7 +89,9 @@ void show_percent(Batch& /*batch*/, std::string_view text) {
 void report_usb_slave(Batch& batch, std::string_view value) {
     const Language language = batch.context.language;
     if (value == "on") show_notice(translate(osd_slave, language));
-    if (value == "off_error") popup_alert(batch.browser, {.text = translate(slave_restart, language)});
+    if (value != "off_error") return;
+    popup_alert(batch.browser, {.text = translate(slave_restart, language)});
+    ShowPage(batch.browser);
 }
 
 void set_proxy(Batch& /*batch*/, std::string_view value) {

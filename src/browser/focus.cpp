@@ -50,6 +50,12 @@ Rect run_box(Atom& atom) {
     return box;
 }
 
+// Letters may reach a little beyond their boxes, slanted ones most of all.
+Rect with_overhang(Rect box) {
+    constexpr int kOverhang = 6;
+    return {box.left - kOverhang, box.top, box.right + kOverhang, box.bottom};
+}
+
 // The focus ends up on the last part, so that a step in list order leaves the link.
 void paint_run(BrowserContext& context, PageRecord& page, Atom& first) {
     for (Atom* part = &first; in_run(part, first.link); part = part->next) {
@@ -74,7 +80,7 @@ void focusatom(BrowserRecord& browser, PageRecord& page, Atom* atom) {
     // A control paints all of itself, in either look. Anything else is painted over what is there.
     if (!atom->is_control() || atom->control().type == ControlType::Image) {
         restore_screen(page);
-        save_screen(browser, page, page.focus_rect);
+        save_screen(browser, page, stands_alone ? page.focus_rect : with_overhang(page.focus_rect));
     }
     if (stands_alone) {
         data2screen(*atom, page, *browser.context);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/paths.h"
 #include "base/process.h"
 #include "base/text.h"
+#include "base/utf8.h"
 #include "browser/editors.h"
 #include "browser/links.h"
 #include "layout/painter.h"
@@ -95,19 +95,16 @@ void open_typed_address(BrowserRecord& browser, std::string url) {
     context.current_page = &context.top_page;
     draw_frame(browser, context.top_page);
     gotonextlink(browser, context.top_page, FocusMove::Stay, {.keep_view = true});
-
-    // A command that the viewer typed is the viewer's, whoever made the page below.
-    PageRecord& page = url.starts_with(paths::kCommandScheme) ? context.url_frame : context.top_page;
-    vexa_new_page(page, std::move(url));
+    vexa_new_page(context.top_page, std::move(url));
 }
 
 void reset_control(Atom& atom) {
     Control& control = atom.control();
-    const std::string initial = control.value.value_or("");
+    const std::string initial(whole_characters(control.value.value_or(""), control.max_length));
     if (auto* field = std::get_if<TextField>(&control.state)) {
-        *field = {.text = initial.substr(0, control.max_length)};
+        *field = {.text = initial};
     } else if (auto* entry = std::get_if<UrlEntry>(&control.state)) {
-        entry->field = {.text = initial.substr(0, control.max_length)};
+        entry->field = {.text = initial};
     } else if (std::holds_alternative<TextArea>(control.state)) {
         reset_text_area(atom);
     } else if (std::holds_alternative<SelectList>(control.state)) {

@@ -1,5 +1,6 @@
 #include "base/paths.h"
 #include "browser/key_handlers.h"
+#include "browser/url_frame.h"
 #include "services/launch.h"
 #include "services/menu.h"
 
@@ -91,6 +92,7 @@ KeyResult bk_fileopt(BrowserRecord& browser) {
 
 KeyResult bk_url(BrowserRecord& browser) {
     PageRecord& frame = browser.context->url_frame;
+    fold_url_frame(frame);
     return browser.context->current_page == &frame ? switch_to(browser, *frame.parent)
                                                    : open_frame(browser, frame);
 }

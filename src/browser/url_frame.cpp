@@ -33,6 +33,12 @@ void build_url_frame(PageRecord& frame) {
     frame.layout.atoms = &atom;
 }
 
+void fold_url_frame(PageRecord& frame) {
+    Control& entry = frame.layout.atoms->control();
+    entry.open = false;
+    std::get<UrlEntry>(entry.state).chosen.reset();
+}
+
 void fit_url_frame(PageRecord& frame, int screen_width) {
     frame.view = {screen_width, kFrameHeight};
     frame.document_size = frame.view;

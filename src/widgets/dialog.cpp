@@ -174,6 +174,8 @@ void run_action(const Dialog& dialog, DialogChoice choice) {
 void restore_page(BrowserRecord& browser) {
     ++dialogs_closed;
     PageRecord& page = *browser.context->current_page;
+    // The URL entry and the menu cover only a part of the screen, and the dialog lay over the rest.
+    if (page.internal && page.parent != nullptr) draw_frame(browser, *page.parent);
     draw_frame(browser, page);
     gotonextlink(browser, page, FocusMove::Stay);
     // After a dialog that a timer or a FIFO command opened, nobody else would show the page.
