@@ -1,22 +1,10 @@
 // The host program around the real library: its steps, its ways to stop and its screen saver.
-#include <gmock/gmock.h>
-
-#include "support/scenario.h"
+#include "scenarios/pages.h"
 
 namespace vexa {
 namespace {
 
-using testing::ElementsAre;
-using testing::HasSubstr;
-
-constexpr uint32_t kRed = 0xFFFF0000;
-constexpr uint32_t kBlue = 0xFF0000FF;
-
 using Host = ScenarioTest;
-
-uint32_t middle(const host::Picture& picture) {
-    return picture.at(picture.width / 2, picture.height / 2);
-}
 
 TEST_F(Host, EachStepWaitsForTheBrowser) {
     serve_cgi("slow.cgi", R"(sleep 0.3; printf 'Content-Type: text/html\n\n<body bgcolor="#0000ff">blue')");
@@ -32,8 +20,8 @@ TEST_F(Host, EachStepWaitsForTheBrowser) {
 TEST_F(Host, ABusyStepDoesNotWait) {
     serve_cgi("stall.cgi", "touch /tmp/stalled; sleep 600");
     play(serve("a.html", R"(<a href="stall.cgi">on</a>)"),
-         "key enter\nbusy sh until [ -e /tmp/stalled ]; do sleep 0.01; done\nbusy key esc\nsh pidof wget; [ "
-         "$? = 1 ]");
+         std::string("key enter\nbusy sh until [ -e /tmp/stalled ]; do sleep 0.01; done\nbusy key esc\n") +
+             kNoWgetIsLeft);
 }
 
 TEST_F(Host, AStepMayStopTheBrowser) {

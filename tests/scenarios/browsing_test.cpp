@@ -1,0 +1,107 @@
+// From page to page: links, shortcuts, the history, pictures, and fetches that fail.
+#include <filesystem>
+
+#include "scenarios/pages.h"
+
+namespace vexa {
+namespace {
+
+using Browsing = ScenarioTest;
+
+TEST_F(Browsing, BackReturnsToTheSameFocusAndScroll) {
+    std::string links;
+    for (int number = 0; number < 60; ++number)
+        links += format("<a href=film.html?%d>Film %d</a><br>", number, number);
+    serve("film.html", dark_page("A film"));
+    const Outcome outcome =
+        play(serve("list.html", dark_page(links)),
+             "shot top\nkey" + repeated(" down", 45) +
+                 "\nshot left\nkey enter\nshot film\nkey back\nshot returned\nkey next prev down enter");
+    EXPECT_THAT(pages_of(outcome), ElementsAre("list.html", "film.html?45", "list.html", "film.html?45",
+                                               "list.html", "film.html?46"));
+    EXPECT_TRUE(differ_within(shot("top"), shot("left"), kNoticeArea)) << "it did not scroll";
+    EXPECT_TRUE(shot("returned") == shot("left"));
+}
+
+TEST_F(Browsing, ShortcutsGoByNumberAndByNamedKey) {
+    const std::string menu =
+        dark_page(R"(<a href="menu.html?one" tvid="1">1</a> <a href="menu.html?12" tvid="12">12</a>
+        <a href="menu.html?page=" tvid="#9"></a> <a href="menu.html?red" tvid="RED"></a>
+        <a href="menu.html?home" tvid="HOME"></a>)");
+    const Outcome outcome =
+        play(serve("menu.html", menu), "key 1 2 7 1\n" + pause_for_key_timer() + "key 1 9 red green home");
+    EXPECT_THAT(pages_of(outcome), ElementsAre("menu.html", "menu.html?12", "menu.html?page=7",
+                                               "menu.html?one", "menu.html?red", "menu.html?home"));
+}
+
+TEST_F(Browsing, FortyPicturesAreFetchedOnceUntilTheViewerAsksAgain) {
+    serve_cgi("picture.cgi", "echo $QUERY_STRING >>/tmp/asked; printf 'Content-Type: image/png\\n\\n'; cat " +
+                                 source_file("tests/pages/quarters.png"));
+    const auto album = [](const std::string& source) {
+        std::string html = "<a href=other.html>Other</a><br>";
+        for (int number = 0; number < 40; ++number)
+            html += "<img width=96 height=96 src=" + replace_all(source, "N", std::to_string(number)) + '>' +
+                    (number % 10 == 9 ? "<br>" : " ");
+        return dark_page(html);
+    };
+    serve("other.html", "other");
+    play(serve("local.html", album("file:///vexa/source/tests/pages/quarters.png")), "shot expected");
+
+    std::filesystem::remove("/tmp/vhist");
+    const std::string count = "sh echo asked=$(wc -l </tmp/asked)\n";
+    const Outcome outcome = play(serve("album.html", album("picture.cgi?N")),
+                                 "shot fetched\n" + count + "key enter back\nshot cached\n" + count +
+                                     "key repeat\nshot afresh\n" + count);
+    EXPECT_THAT(outcome.lines_after("asked="), ElementsAre("40", "40", "80"));
+    EXPECT_LT(pixels_in(shot("expected"), kNavy), 1280 * 720 - 39 * 96 * 96);
+    for (const char* name : {"fetched", "cached", "afresh"})
+        EXPECT_TRUE(shot(name) == shot("expected")) << name;
+}
+
+TEST_F(Browsing, EscapeGivesUpAStalledPageOrPictureAndNoChildIsLeft) {
+    serve_cgi("stall.cgi", "touch /tmp/stalled; sleep 600");
+    serve("picture.html",
+          R"(<body bgcolor="#0000ff"><img src="stall.cgi" width=9 height=9><a href="first.html">on</a>)");
+    const std::string give_up =
+        "busy sh until rm /tmp/stalled 2>/dev/null; do sleep 0.01; done\nbusy key esc\n";
+    const Outcome outcome =
+        play(serve("first.html", dark_page("<a href=stall.cgi>page</a> <a href=picture.html>picture</a>")),
+             "key enter\n" + give_up + kNoWgetIsLeft + "key back right enter\n" + give_up +
+                 "shot without\nkey power\n" + kNoWgetIsLeft);
+    EXPECT_THAT(pages_of(outcome), ElementsAre("first.html", "stall.cgi", "first.html", "picture.html"));
+    EXPECT_EQ(middle(shot("without")), kBlue);
+}
+
+TEST_F(Browsing, WhatCannotBeFetchedShowsTheErrorPageInTheViewersLanguage) {
+    const std::string links = dark_page(R"(<a href="missing.html">a</a> <a href="http://127.0.0.1:1/">b</a>
+                                           <a href="file:///missing">c</a> <a href="-O:/tmp/written">d</a>)");
+    const std::string again = "key back right enter\nshot ";
+    play(serve("links.html", links),
+         "key enter\nshot missing\n" + again + "refused\n" + again + "file\n" + again +
+             "option\nsh echo lang=german >/tmp/vexa_cgi\nkey repeat\nshot german");
+    EXPECT_EQ(pixels_in(shot("missing"), kNavy), 0);
+    EXPECT_GT(pixels_in(shot("missing"), kAmber), 0) << "there is no title";
+    for (const char* name : {"refused", "file", "option"}) EXPECT_TRUE(shot(name) == shot("missing")) << name;
+    EXPECT_FALSE(shot("german") == shot("missing"));
+}
+
+TEST_F(Browsing, ARestartResumesFromTheHistory) {
+    const std::string first = serve("a.html", "<a href=b.html>on</a>");
+    serve("b.html", "<a href=c.html>on</a>");
+    serve("c.html", "last");
+    play(first, "key enter enter back");
+    EXPECT_THAT(pages_of(play(first, "key next back back")), ElementsAre("b.html", "a.html"));
+}
+
+TEST_F(Browsing, TimersAndRefreshesRunWhileNoKeyIsPressed) {
+    serve("refresh.html", R"(<meta http-equiv="refresh" content="1;url=arrived.cgi">wait)");
+    serve_cgi("arrived.cgi",
+              "touch /tmp/arrived; printf 'Content-Type: text/html\\n\\n<body bgcolor=#0000ff>here'");
+    play(serve("timer.html",
+               R"html(<script>setTimeout("location.assign('refresh.html')", 100)</script>wait)html"),
+         "sh until [ -e /tmp/arrived ]; do sleep 0.02; done\nshot arrived");
+    EXPECT_EQ(middle(shot("arrived")), kBlue);
+}
+
+}  // namespace
+}  // namespace vexa
