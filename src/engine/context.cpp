@@ -105,11 +105,6 @@ Object& Object::operator=(Object other) noexcept {
     return *this;
 }
 
-extern "C" void seFreeObject(ScriptContext* context, ScriptObject* object) {
-    auto* held = reinterpret_cast<duk_hobject*>(object);
-    if (held && --held->handles == 0) DUK_HOBJECT_DECREF(context->thread, held);
-}
-
 Object::~Object() {
     seFreeObject(context_, object_);
 }
@@ -150,3 +145,8 @@ bool hooks::mark_later(duk_heap* heap, duk_heaphdr* item) {
 }
 
 }  // namespace vexa
+
+void seFreeObject(ScriptContext* context, ScriptObject* object) {
+    auto* held = reinterpret_cast<duk_hobject*>(object);
+    if (held && --held->handles == 0) DUK_HOBJECT_DECREF(context->thread, held);
+}

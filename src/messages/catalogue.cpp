@@ -83,17 +83,19 @@ Language language_named(std::string_view name) {
     return language_where([&](const LanguageNames& names) { return equals_ignoring_case(names.name, name); });
 }
 
-extern "C" int32_t refresh_language_pack(uint32_t index) {
+}  // namespace vexa
+
+using namespace vexa;
+
+int32_t refresh_language_pack(uint32_t index) {
     language_pack_index = index < kLanguageCount ? static_cast<int32_t>(index) : 0;
     return language_pack_index;
 }
 
-extern "C" void read_language_setting() {
+void read_language_setting() {
     const auto setting = host_setting(kLanguageSetting);
     if (!setting) return;
     const Language language =
         language_where([&](const LanguageNames& names) { return names.setting == *setting; });
     refresh_language_pack(static_cast<uint32_t>(language));
 }
-
-}  // namespace vexa

@@ -20,8 +20,9 @@ Object copy_of_global(ScriptContext& context, Key name) {
 }
 
 }  // namespace
+}  // namespace vexa
 
-extern "C" {
+using namespace vexa;
 
 void dom_setobj_attr(ScriptContext* context, ScriptObject* object, const char* name, const void* value,
                      int kind, int writable) {
@@ -193,7 +194,3 @@ ScriptObject* built_attribute_node(ScriptContext* context, int specified, Script
     sePutBoolEx(attribute, Name::specified, specified != 0);
     return attribute.release();
 }
-
-}  // extern "C"
-
-}  // namespace vexa

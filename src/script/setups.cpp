@@ -113,11 +113,12 @@ VEXA_ALIKE_SETUPS(VEXA_ALIKE_SETUP)
     }
 VEXA_DERIVED_SETUPS(VEXA_DERIVED_SETUP)
 
-#define VEXA_ELEMENT_SETUP(interface)                                                              \
-    extern "C" void DOMHTML_Setup##interface##Object(ScriptContext* context, ScriptObject* object, \
-                                                     const dom_t*) {                               \
-        derive(DOMHTML_SetupHTMLElementObject, {context, object}, {});                             \
+}  // namespace vexa
+
+using namespace vexa;
+
+#define VEXA_ELEMENT_SETUP(interface)                                                                   \
+    void DOMHTML_Setup##interface##Object(ScriptContext* context, ScriptObject* object, const dom_t*) { \
+        derive(DOMHTML_SetupHTMLElementObject, {context, object}, {});                                  \
     }
 VEXA_HTML_ELEMENTS(VEXA_ELEMENT_SETUP)
-
-}  // namespace vexa
