@@ -5,12 +5,22 @@
 #include <cstdlib>
 
 #include "host/services/services.h"
+#include "host/services/surface_registry.h"
 #include "support/host.h"
 
 namespace {
 
 class FreshHost : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo& /*test*/) override { vexa::reset_host(); }
+    void OnTestStart(const testing::TestInfo& /*test*/) override {
+        vexa::reset_host();
+        surfaces_before_ = vexa::host::unreturned_surfaces();
+    }
+
+    void OnTestEnd(const testing::TestInfo& /*test*/) override {
+        EXPECT_LE(vexa::host::unreturned_surfaces(), surfaces_before_) << "the test leaked surfaces";
+    }
+
+    int surfaces_before_ = 0;
 };
 
 }  // namespace

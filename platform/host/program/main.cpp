@@ -18,6 +18,7 @@
 #include "host/program/steps.h"
 #include "host/services/services.h"
 #include "host/services/settings.h"
+#include "host/services/surface_registry.h"
 
 namespace vexa::host {
 namespace {
@@ -92,7 +93,9 @@ bool run_browser(const Options& options, const Desktop* desktop) {
     std::future<bool> played;
     if (options.steps) played = std::async(std::launch::async, play_and_stop, std::cref(options));
     serve_browser(desktop);
-    return !played.valid() || played.get();
+    if (played.valid() && !played.get()) return false;
+    return unreturned_surfaces() == 0 ||
+           fail(format("the library leaked %d surfaces", unreturned_surfaces()));
 }
 
 bool run(std::span<char*> arguments) {

@@ -2,10 +2,11 @@
 
 // NOLINTBEGIN(bugprone-reserved-identifier)
 
-// DirectFB never frees its module lists, its dispatcher or its records of threads.
+// DirectFB never frees the buffers of its dispatcher, or its record of each thread that calls it. What it
+// loses while starting is excused in screen.cpp.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdirect\n"
-           "leak:libfusion\n";
+    return "leak:_fusion_event_dispatcher_process\n"
+           "leak:direct_thread_self\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -8,6 +8,10 @@
 
 #include "vexa/host.h"
 
+#ifdef VEXA_CHECKS_LEAKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
 HostWindow qor_window_flashlite;
 
 namespace vexa::host {
@@ -84,6 +88,10 @@ void require(DFBResult result, const char* what) {
 }
 
 void open_screen() {
+#ifdef VEXA_CHECKS_LEAKS
+    // DirectFB never frees what it makes while starting, such as its settings and its lists of modules.
+    const __lsan::ScopedDisabler excuse;
+#endif
     // Given no arguments, DirectFB would read and print the process's own.
     char program[] = "vexa-host";
     char* arguments[] = {program, nullptr};

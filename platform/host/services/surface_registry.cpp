@@ -1,4 +1,6 @@
-// The list of the library's surfaces, by which those it forgot are released at the end.
+#include "host/services/surface_registry.h"
+
+#include <atomic>
 #include <utility>
 
 #include "vexa/host.h"
@@ -9,10 +11,24 @@ struct SurfaceNode {
     SurfaceNode* next;
 };
 
+namespace vexa::host {
+namespace {
+
+std::atomic<int> unreturned;
+
+}  // namespace
+
+int unreturned_surfaces() {
+    return unreturned;
+}
+
+}  // namespace vexa::host
+
 void register_surface_simple(SurfaceNode** first, SurfaceNode** last, IDirectFBSurface* surface) {
     auto* node = new SurfaceNode{.surface = surface, .previous = *last};
     (*last ? (*last)->next : *first) = node;
     *last = node;
+    ++vexa::host::unreturned;
 }
 
 void unregister_surface_simple(SurfaceNode** first, SurfaceNode** last, IDirectFBSurface* surface) {
@@ -23,6 +39,7 @@ void unregister_surface_simple(SurfaceNode** first, SurfaceNode** last, IDirectF
     (node->previous ? node->previous->next : *first) = node->next;
     (node->next ? node->next->previous : *last) = node->previous;
     delete node;
+    --vexa::host::unreturned;
 }
 
 void clean_surfaces(SurfaceNode* first, SurfaceNode* /*last*/) {
