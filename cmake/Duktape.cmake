@@ -191,5 +191,6 @@ function(vexa_add_duktape target)
 
     target_sources(${target} PRIVATE ${copy}/duktape.cpp)
     set_source_files_properties(${copy}/duktape.cpp PROPERTIES COMPILE_OPTIONS "-w;-O2;-fno-sanitize=undefined")
+    set_source_files_properties(${copy}/duktape.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS "-isystem;${copy}")
 endfunction()

@@ -13,16 +13,21 @@ as_root() {
     if ((EUID == 0)); then "$@"; else sudo "$@"; fi
 }
 
-# need_packages GROUP...: installs what is missing of these groups of packages.txt.
-need_packages() {
-    local group names package installed wanted=() missing=()
-    while read -r group names; do
-        if [[ $group && " $* " == *" $group "* ]]; then
-            read -ra names <<<"$names"
-            wanted+=("${names[@]}")
-        fi
+# packages_of GROUP...: the packages in these groups of packages.txt, on one line.
+packages_of() {
+    local groups names group found=()
+    while read -r groups names; do
+        for group; do
+            if [[ ,$groups, == *,"$group",* ]]; then found+=("$names") && break; fi
+        done
     done <"$root/scripts/packages.txt"
+    echo "${found[*]}"
+}
 
+# need_packages GROUP...: installs what is missing of these groups.
+need_packages() {
+    local package installed wanted missing=()
+    read -ra wanted <<<"$(packages_of "$@")"
     installed=$(dpkg-query --show --showformat ' ${Package}=${db:Status-Status} ' "${wanted[@]}" 2>/dev/null || true)
     for package in "${wanted[@]}"; do
         [[ $installed == *" $package=installed "* ]] || missing+=("$package")

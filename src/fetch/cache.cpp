@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/process.h"
 #include "base/settings.h"
+#include "base/text.h"
 #include "fetch/cache_index.h"
 #include "fetch/places.h"
 #include "vexa/host.h"
@@ -51,7 +52,7 @@ void prepare_cookie_jar() {
     std::string jar;
     for (const PortalName& name : kPortalNames) {
         jar += host_setting(name.setting).value_or(name.otherwise);
-        jar += std::string("\tFALSE\t/\tFALSE\t0\t") + kPortalCookie + '\t' + *login + '\n';
+        jar += format("\tFALSE\t/\tFALSE\t0\t%s\t%s\n", kPortalCookie, login->c_str());
     }
     replace_file(paths::kCookieJar, jar, kOwnerOnly);
 }
