@@ -56,15 +56,22 @@ void await_block_scanner(Child& checker, const std::stop_token& stop) {
     }
 }
 
-// Never by force: the scanner has a block of the disk in its hands, which it must put back.
+// Never by force: the scanner has a block of the disk in its hands, which it must put back. False if it is
+// not running.
+bool interrupt_block_scanner() {
+    if (!is_running(kBlockScanner)) return false;
+    run_program({.arguments = {"killall", "-INT", kBlockScanner}, .discard_errors = true});
+    for (int tries = 0; tries < kScannerTries && is_running(kBlockScanner); ++tries) long_wait(1s);
+    return true;
+}
+
 void interrupt(Child& checker, const ProgressFifo& fifo) {
     show_progress(kCancellingScan);
-    if (is_running(kBlockScanner)) {
-        run_program({.arguments = {"killall", "-INT", kBlockScanner}, .discard_errors = true});
-        for (int tries = 0; tries < kScannerTries && is_running(kBlockScanner); ++tries) long_wait(1s);
-    }
+    bool scanner_told = interrupt_block_scanner();
     checker.signal(SIGINT);
     while (!checker.poll()) {
+        // A checker that is interrupted early still starts the scanner, and waits for hours until it is done.
+        if (!scanner_told) scanner_told = interrupt_block_scanner();
         fifo.read_scan_fifo();
         long_wait(kPollPause);
     }

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <deque>
+#include <list>
 #include <mutex>
 #include <new>
 #include <system_error>
@@ -66,18 +66,20 @@ void hand_to_torrent_client(const std::string& file) {
 // ended.
 class DownloadQueue {
 public:
-    bool add(DownloadEntry entry) {
+    bool add(const DownloadEntry& entry) {
         const Descriptor list = lock_list();
         const std::lock_guard lock(mutex_);
         if (!list || std::ranges::count(entries_, entry.url, &DownloadEntry::url) > 0) return false;
 
+        // Made first, so that no failure can leave a worker without an entry or an entry without a worker.
+        std::list added = {entry};
         // An empty queue has no worker, or one that will not look at it again.
         if (entries_.empty()) {
             worker_ = std::jthread(
                 [this, entry](const std::stop_token& stop) { vexa_download_thread(entry, stop); });
             show_download_icon();
         }
-        entries_.push_back(std::move(entry));
+        entries_.splice(entries_.end(), added);
         mirror_into(list);
         return true;
     }
@@ -115,7 +117,7 @@ private:
     }
 
     std::mutex mutex_;
-    std::deque<DownloadEntry> entries_;  // the first is being fetched
+    std::list<DownloadEntry> entries_;  // the first is being fetched
     std::jthread worker_;
 };
 

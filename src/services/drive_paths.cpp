@@ -37,7 +37,10 @@ FileError check_on_drive(const std::string& folder) {
     const auto real = real_path(folder);
     if (!real) return last_file_error();
     const auto drives = real_path(paths::kDrives);
-    return drives && real->starts_with(*drives + '/') ? FileError::None : FileError::Invalid;
+    std::string_view rest = *real;
+    const bool on_drive =
+        drives && consume(rest, *drives) && is_plain_drive_path(paths::kDrives + std::string(rest));
+    return on_drive ? FileError::None : FileError::Invalid;
 }
 
 }  // namespace
@@ -48,8 +51,7 @@ std::optional<std::string> drive_path_of(std::string_view url) {
     if (!rest || !rest->starts_with('/')) return std::nullopt;
 
     // A file URL was decoded when it was resolved. Doing it again would turn a name with '%' into another.
-    std::string path =
-        paths::kDrives + (is_file_url(url) ? std::string(*rest) : htmlunescape(before(*rest, "#")));
+    std::string path = paths::kDrives + (is_file_url(url) ? std::string(*rest) : htmlunescape(*rest));
     if (path.size() >= PATH_MAX) return std::nullopt;
     return path;
 }
@@ -74,6 +76,12 @@ std::string_view drive_root(std::string_view path) {
 
 bool samerootdrive(std::string_view a, std::string_view b) {
     return !drive_root(a).empty() && drive_root(a) == drive_root(b);
+}
+
+bool same_file_system(const std::string& a, const std::string& b) {
+    struct stat first {};
+    struct stat second {};
+    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev;
 }
 
 bool lies_within(const std::string& path, const std::string& folder) {

@@ -23,6 +23,7 @@ FileError check_item(const std::string& item);
 // With the slash that ends it; empty for a path that is on no drive.
 std::string_view drive_root(std::string_view path);
 bool samerootdrive(std::string_view a, std::string_view b);
+bool same_file_system(const std::string& a, const std::string& b);
 
 // Whether `path` is `folder` or lies somewhere below it, once links are followed.
 bool lies_within(const std::string& path, const std::string& folder);

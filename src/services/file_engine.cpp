@@ -90,7 +90,9 @@ FileError on_item(const FileRequest& request, const std::string& name) {
 }
 
 FileError on_folder(const FileRequest& request, const std::string& name) {
-    const auto folder = drive_path_of(request.url.substr(0, request.url.find_first_of("*?")));
+    // A file URL has been decoded, so a '#' in it may be part of a name.
+    const size_t path_end = request.url.find_first_of(is_file_url(request.url) ? "*?" : "*?#");
+    const auto folder = drive_path_of(request.url.substr(0, path_end));
     if (!folder) return FileError::Invalid;
     switch (request.operation) {
         case FileOperation::MakeFolder:

@@ -54,8 +54,17 @@ FileError file_copy_folder(const std::string& source, const std::string& target,
         return entry_error;
     });
     number = 0;
-    if (failed(error)) remove_tree(target, FileOpProgress(0, {}));
+    if (failed(error)) discard_copy(target);
     return error;
+}
+
+// A file that is still being written, such as a download, has outgrown its copy.
+bool has_copy(const std::string& source, const std::string& copy) {
+    struct stat from {};
+    struct stat to {};
+    return lstat(source.c_str(), &from) == 0 && lstat(copy.c_str(), &to) == 0 &&
+           (from.st_mode & S_IFMT) == (to.st_mode & S_IFMT) &&
+           (!S_ISREG(from.st_mode) || from.st_size == to.st_size);
 }
 
 }  // namespace
@@ -96,14 +105,25 @@ FileError remove_tree(const std::string& item, const FileOpProgress& progress) {
     return failed(error) ? error : remove_one(item);
 }
 
+void discard_copy(const std::string& copy) {
+    remove_tree(copy, FileOpProgress(0, {}));
+}
+
 FileError remove_copied(const std::string& source, const std::string& copy, const FileOpProgress& progress) {
-    if (!is_taken(copy)) return FileError::None;  // and the folder that holds it will refuse to go
-    const auto remove_entry = [&](const std::string& name) {
-        return remove_copied(file_target_path(source, name), file_target_path(copy, name), progress);
-    };
-    const FileError error =
-        is_real_folder(source) ? for_each_name(source, progress, remove_entry) : FileError::None;
-    return failed(error) ? error : remove_one(source);
+    constexpr FileError kChanged = file_error(EBUSY);
+    if (!has_copy(source, copy)) return kChanged;
+    if (!is_real_folder(source)) return remove_one(source);
+
+    bool changed = false;
+    const FileError error = for_each_name(source, progress, [&](const std::string& name) {
+        const FileError entry_error =
+            remove_copied(file_target_path(source, name), file_target_path(copy, name), progress);
+        if (entry_error != kChanged) return entry_error;
+        changed = true;
+        return FileError::None;
+    });
+    if (failed(error)) return error;
+    return changed ? kChanged : remove_one(source);
 }
 
 }  // namespace vexa

@@ -17,8 +17,10 @@ FileError copy_tree(const std::string& source, const std::string& target, CopyOp
                     FileOpProgress& progress);
 
 FileError remove_tree(const std::string& item, const FileOpProgress& progress);
+void discard_copy(const std::string& copy);  // cannot be cancelled
 
-// Removes only what the copy has too, so that a file that arrived in the meantime stays.
+// Removes only what the copy has too. A file that has arrived or grown in the meantime stays, and is reported
+// as in use.
 FileError remove_copied(const std::string& source, const std::string& copy, const FileOpProgress& progress);
 
 }  // namespace vexa

@@ -31,6 +31,14 @@ Arguments only_if(bool wanted, Arguments arguments) {
     return wanted ? std::move(arguments) : Arguments();
 }
 
+bool would_pass_for_option(const std::optional<std::string>& text) {
+    return text && looks_like_option(*text);
+}
+
+Arguments option_with(const char* option, const std::optional<std::string>& value) {
+    return only_if(value && !looks_like_option(*value), {option, value.value_or("")});
+}
+
 Arguments upnp_option(const MediaRequest& request) {
     return only_if(has(request.kind, Upnp), {"-upnpserver"});
 }
@@ -47,15 +55,13 @@ void start_player(const MediaRequest& request, const Arguments& how, const std::
 }
 
 void start_viewer(const MediaRequest& request, const Arguments& how, const Arguments& last = {}) {
-    const Arguments item =
-        only_if(request.item && !has(request.kind, Upnp), {"-item", request.item.value_or("")});
+    const Arguments item = only_if(!has(request.kind, Upnp), option_with("-item", request.item));
     vexa_invoke_apps(HOST_PHOTO_VIEWER, Arguments{"pod"} + upnp_option(request) + how +
                                             Arguments{*request.pictures} + item + last);
 }
 
 void play_alone(BrowserRecord& browser, const MediaRequest& request) {
-    const Arguments prebuffer =
-        only_if(request.prebuffer.has_value(), {"-prebuf", request.prebuffer.value_or("")});
+    const Arguments prebuffer = option_with("-prebuf", request.prebuffer);
     if (has(request.kind, VideoList)) {
         start_player(request, {"-playlist"}, *request.url, prebuffer);
     } else if (has(request.kind, AudioList) || has(request.kind, Audio)) {
@@ -93,6 +99,7 @@ Arguments blu_ray_option(LinkKind kind) {
 }  // namespace
 
 void start_vod(BrowserRecord& browser, const MediaRequest& request) {
+    if (would_pass_for_option(request.url) || would_pass_for_option(request.pictures)) return;
     const bool synchronised = has(request.kind, Synchronised);
     if (synchronised) mkfifo(kSyncFifo, kAllWrite);
 

@@ -82,8 +82,7 @@ void apply_outcome(BrowserContext& context, PageRecord& page, MenuJob& job) {
 
 void menu_process(PageRecord& page, std::string_view name) {
     const MenuRow* row = find_row(name);
-    if (row == nullptr || row_is_running || (page.deletion_locked && is_barred_by_deletion_lock(*row)))
-        return;
+    if (row == nullptr || row_is_running || is_barred_by_deletion_lock(*row)) return;
     const RunningRow running;
 
     // Taken before any question, so that what the viewer confirms is what is done.

@@ -30,6 +30,11 @@ const Link* focused_link(const PageRecord& page) {
     return page.focused != nullptr ? page.focused->link : nullptr;
 }
 
+// It is set on the top page, and holds for that page's frames as well.
+bool deletion_is_locked() {
+    return vexa_page->top_page.deletion_locked;
+}
+
 bool leads_to_drive(const Link& link, std::string_view kind) {
     return drive_named_in(link.href, kind) && contains(link.href, "?home");
 }
@@ -157,10 +162,10 @@ uint32_t situation_of(const PageRecord& page) {
     const bool on_item = link != nullptr && link->file.read && link->file.write;
     const auto bit_if = [](bool holds, uint32_t bit) { return holds ? bit : 0; };
     return bit_if(page.file_mode.read, kFolderReadable) |
-           bit_if(page.file_mode.write && !page.deletion_locked, kFolderWritable) |
+           bit_if(page.file_mode.write && !deletion_is_locked(), kFolderWritable) |
            bit_if(file_exists(kSelectionFile), kSelectionExists) | bit_if(on_item, kOnItem) |
            bit_if(on_item && !link->file.selected, kItemUnselected) |
-           bit_if(page.deletion_locked, kDeletionLocked) |
+           bit_if(deletion_is_locked(), kDeletionLocked) |
            bit_if(page.url == kMaintenancePage, kOnMaintenancePage) |
            bit_if(link != nullptr && leads_to_drive(*link, kUsbDrive), kOnUsbDrive) |
            bit_if(link != nullptr && leads_to_drive(*link, kSataDisk), kOnSataDisk);
@@ -169,6 +174,7 @@ uint32_t situation_of(const PageRecord& page) {
 bool is_barred_by_deletion_lock(const MenuRow& row) {
     constexpr uint32_t kAtBestWithoutLock = ~kDeletionLocked;
     constexpr uint32_t kAtBestWithLock = ~kFolderWritable;
+    if (!deletion_is_locked()) return false;
     return row.action == menu_do_delone ||
            (row.is_offered(kAtBestWithoutLock) != 0 && row.is_offered(kAtBestWithLock) == 0);
 }

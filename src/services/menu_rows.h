@@ -26,6 +26,7 @@ constexpr uint32_t kOnSataDisk = 1 << 8;
 
 uint32_t situation_of(const PageRecord& page);
 
+// Whether the lock is on and the row is one that changes files.
 bool is_barred_by_deletion_lock(const MenuRow& row);
 
 // An action runs while the page's timers go on, so it never touches the page. It gets copies, and leaves what

@@ -37,8 +37,11 @@ FileError copy_item(const std::string& source, const std::string& target, Paste 
     const CopyOptions options{.target_is_fat = write_permission(folder.c_str()) == HOST_WRITABLE_FAT,
                               .durable = how == Paste::Move};
     const FileError error = copy_tree(source, target, options, progress);
-    if (failed(error)) return error;
-    return flush_drive(folder) ? FileError::None : copy_failure();
+    if (failed(error) || flush_drive(folder)) return error;
+
+    const FileError reason = copy_failure();
+    discard_copy(target);
+    return reason;
 }
 
 FileError rename_item(const std::string& source, const std::string& target, FileOpProgress& progress) {
@@ -58,7 +61,9 @@ FileError paste_item(const ListedItem& item, const std::string& folder, Paste ho
         moves ? file_target_path(folder, name_of(source)) : free_target(folder, name_of(source));
     if (is_taken(target)) return file_error(EEXIST);
 
-    const bool renames = moves && samerootdrive(source, target);
+    // A link can lead to another drive, where `mv` would copy without any of the care taken here.
+    const bool renames =
+        moves && samerootdrive(source, target) && same_file_system(parent_of(source), folder);
     FileError error =
         renames ? rename_item(source, target, progress) : copy_item(source, target, how, progress);
     if (!failed(error)) error = unmark(item);
