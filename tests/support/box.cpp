@@ -71,9 +71,10 @@ bool eventually(const std::function<bool()>& condition) {
     return true;
 }
 
-MountedDrive::MountedDrive(std::string path, size_t bytes) : path_(std::move(path)) {
+MountedDrive::MountedDrive(std::string path, uint64_t bytes) : path_(std::move(path)) {
     std::filesystem::create_directories(path_);
-    EXPECT_EQ(mount("drive", path_.c_str(), "tmpfs", 0, format("size=%zu", bytes).c_str()), 0) << path_;
+    EXPECT_EQ(mount("drive", path_.c_str(), "tmpfs", 0, format("size=%ju", uintmax_t{bytes}).c_str()), 0)
+        << path_;
 }
 
 MountedDrive::~MountedDrive() {

@@ -2,6 +2,7 @@
 // change anything outside /usr and /vexa, and mount and unmount. /proc/quorin is served from /etc/quorin.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,7 +37,7 @@ bool eventually(const std::function<bool()>& condition);
 // An empty file system of its own, until the object goes or the code under test unmounts it.
 class MountedDrive {
 public:
-    MountedDrive(std::string path, size_t bytes);
+    MountedDrive(std::string path, uint64_t bytes);
     MountedDrive(const MountedDrive&) = delete;
     MountedDrive& operator=(const MountedDrive&) = delete;
     ~MountedDrive();

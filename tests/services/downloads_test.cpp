@@ -1,0 +1,129 @@
+#include "services/downloads.h"
+
+#include <sys/file.h>
+
+#include "services/applications.h"
+#include "services/drives.h"
+#include "services/surroundings.h"
+#include "support/screen_fixture.h"
+
+namespace vexa {
+namespace {
+
+using testing::ElementsAre;
+
+const std::string kServer = "http://127.0.0.1:8883/";
+const std::string kFolder = "/share/Download";
+const std::string kGate = "/tmp/gate";
+const std::string kHeld = kServer + "held.cgi";  // is not answered until the gate file exists
+
+class Downloads : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        for (const std::string& path : Arguments{kFolder, kGate, kGate + ".reached", paths::kDownloadList})
+            std::filesystem::remove_all(path);
+        put_file("/opt/zeruvavu/default/it's é.avi", film);
+        put_script("/opt/zeruvavu/default/held.cgi",
+                   "touch /tmp/gate.reached; until [ -e /tmp/gate ]; do sleep 0.01; done\n"
+                   "printf 'Content-Type: text/plain\\n\\n%s' \"$HTTP_USER_AGENT\"");
+        start_web_server();
+    }
+
+    void TearDown() override {
+        context.downloads.reset();
+        ScreenTest::TearDown();
+    }
+
+    bool download(const std::string& url) { return vexa_download_manager(context, url); }
+
+    static bool all_done() {
+        return eventually([] { return !is_shown(Overlay::Download); });
+    }
+
+    const std::string film = film_of(kMebibyte);
+    const std::string film_url = kServer + "it's%20%C3%A9.avi";
+};
+
+TEST_F(Downloads, AreFetchedInTurnAndListedMeanwhile) {
+    Listener browser_fifo(paths::kUrlFifo);
+    put_file(kFolder + "/it's é.avi", "mine");
+    for (const std::string& url : {kHeld, kServer + "missing", film_url}) EXPECT_TRUE(download(url));
+    for (const std::string& url : Arguments{film_url, "--version", "http://a\nhttp://b", ""})
+        EXPECT_FALSE(download(url)) << url;
+    EXPECT_EQ(file_text(paths::kDownloadList), kHeld + '\n' + kServer + "missing\n" + film_url + '\n');
+    EXPECT_TRUE(is_shown(Overlay::Download));
+
+    put_file(kGate, "");
+    ASSERT_TRUE(eventually([&] { return !browser_fifo.heard().empty(); }));
+    EXPECT_EQ(browser_fifo.heard(),
+              "http://127.0.0.1:8883/download.cgi::http://127.0.0.1:8883/start.cgi?list\n"
+              "http://127.0.0.1:8883/start.cgi?list:::\n");
+    EXPECT_FALSE(is_shown(Overlay::Download));
+    EXPECT_EQ(file_text(paths::kDownloadList), "");
+
+    // GNU Wget escapes the bytes of a name that it takes for control codes, so that one is found by its
+    // content.
+    Arguments contents;
+    for (const auto& [name, content] : tree_of(kFolder))
+        contents.push_back(content == film ? "film" : content);
+    EXPECT_THAT(contents, testing::UnorderedElementsAre(context.user_agent.text(), "mine", "film"));
+}
+
+TEST_F(Downloads, AListThatIsLockedIsLeftAloneAndHoldsNothingUp) {
+    const FastClock fast(10);
+    ASSERT_TRUE(download(kHeld));
+    Descriptor list = open_file(paths::kDownloadList, O_RDONLY);
+    ASSERT_EQ(flock(list.get(), LOCK_EX), 0);
+    EXPECT_FALSE(download(film_url));
+
+    put_file(kGate, "");
+    ASSERT_TRUE(all_done());
+    EXPECT_EQ(file_text(paths::kDownloadList), kHeld + '\n');
+    EXPECT_EQ(tree_of(kFolder).size(), 1U);
+
+    list.close();
+    EXPECT_TRUE(download(film_url));
+    ASSERT_TRUE(all_done());
+    EXPECT_EQ(tree_of(kFolder).size(), 2U);
+}
+
+TEST_F(Downloads, NeitherAListThatCannotBeOpenedNorAFifoWithoutAReaderHoldsTheWorker) {
+    mkfifo(paths::kUrlFifo, kAllWrite);
+    ASSERT_TRUE(download(kHeld));
+    chmod(paths::kDownloadList, 0);
+    put_file(kGate, "");
+    ASSERT_TRUE(all_done());
+
+    unlink(paths::kDownloadList);
+    EXPECT_TRUE(download(film_url));
+    ASSERT_TRUE(all_done());
+    EXPECT_EQ(tree_of(kFolder).size(), 2U);
+}
+
+TEST_F(Downloads, EndWithTheBrowser) {
+    ASSERT_TRUE(download(kHeld));
+    ASSERT_TRUE(download(film_url));
+    ASSERT_TRUE(eventually([] { return file_exists(kGate + ".reached"); }));
+    EXPECT_TRUE(is_running("wget"));
+
+    context.downloads.reset();
+    EXPECT_TRUE(eventually([] { return !is_running("wget"); }));
+    EXPECT_FALSE(file_exists(kFolder));
+}
+
+TEST_F(Downloads, TorrentsGoToTheClient) {
+    const Replaced client("/ezr/apps/bin/transmission-remote", "cat \"$2\" >>/tmp/handed 2>/dev/null");
+    put_file("/opt/zeruvavu/default/a.torrent", "fetched");
+    for (const char* url : {"http://127.0.0.1:8883/a.torrent", "FILE:///share/a b.torrent", "file://--exit",
+                            "HTTP://127.0.0.1:8883/a.torrent"})
+        torrent_download(url);
+
+    EXPECT_THAT(calls_of("transmission-remote"),
+                ElementsAre(Arguments{"-a", "/share/torrent"}, Arguments{"-a", "/share/a b.torrent"}));
+    EXPECT_EQ(file_text("/tmp/handed"), "fetched");
+    EXPECT_FALSE(file_exists("/share/torrent"));
+}
+
+}  // namespace
+}  // namespace vexa

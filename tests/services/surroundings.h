@@ -1,0 +1,66 @@
+// What the tests of the services change around the code, each for as long as the object lives.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "base/clock.h"
+#include "base/files.h"
+#include "support/box.h"
+#include "widgets/osd.h"
+
+namespace vexa {
+
+class FastClock {
+public:
+    explicit FastClock(int factor) { speed_up_long_waits(factor); }
+    ~FastClock() { speed_up_long_waits(1); }
+};
+
+// A stand-in in the place of one of the box's programs, or where there is none.
+class Replaced {
+public:
+    Replaced(std::string path, std::string_view script = "") : path_(std::move(path)) {
+        rename(path_.c_str(), kept().c_str());
+        put_stand_in(path_, script);
+    }
+    ~Replaced() {
+        unlink(path_.c_str());
+        rename(kept().c_str(), path_.c_str());
+    }
+
+private:
+    std::string kept() const { return path_ + ".kept"; }
+
+    std::string path_;
+};
+
+// The reading end of a FIFO.
+class Listener {
+public:
+    explicit Listener(std::string path) : path_(std::move(path)) {
+        mkfifo(path_.c_str(), kAllWrite);
+        fifo_ = open_file(path_, O_RDWR | O_NONBLOCK);
+    }
+    ~Listener() { unlink(path_.c_str()); }
+
+    const std::string& heard() { return heard_ += read_all(fifo_).value_or(""); }
+
+private:
+    std::string path_;
+    Descriptor fifo_;
+    std::string heard_;
+};
+
+inline std::string text_on_screen() {
+    return OsdLock().slot(Overlay::Text).text;
+}
+
+inline bool is_shown(Overlay overlay) {
+    return is_in_use(OsdLock().slot(overlay));
+}
+
+}  // namespace vexa
