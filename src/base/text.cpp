@@ -50,7 +50,7 @@ bool ends_with_ignoring_case(std::string_view text, std::string_view suffix) {
 
 size_t find_ignoring_case(std::string_view text, std::string_view wanted) {
     const auto* found = std::search(text.begin(), text.end(), wanted.begin(), wanted.end(), same_letter);
-    if (found == text.end() && !wanted.empty()) return std::string_view::npos;
+    if (found == text.end() && !wanted.empty()) return kNotFound;
     return static_cast<size_t>(found - text.begin());
 }
 
@@ -60,7 +60,7 @@ std::string_view before(std::string_view text, std::string_view separator) {
 
 std::optional<std::string_view> after(std::string_view text, std::string_view separator) {
     const size_t at = text.find(separator);
-    if (at == std::string_view::npos) return std::nullopt;
+    if (at == kNotFound) return std::nullopt;
     return text.substr(at + separator.size());
 }
 
@@ -76,7 +76,7 @@ std::string_view skip_leading(std::string_view text, std::string_view characters
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
-    for (size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
+    for (size_t end = text.find(separator); end != kNotFound; end = text.find(separator)) {
         pieces.push_back(text.substr(0, end));
         text.remove_prefix(end + 1);
     }

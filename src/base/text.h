@@ -8,6 +8,8 @@
 
 namespace vexa {
 
+constexpr size_t kNotFound = std::string_view::npos;
+
 constexpr bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -41,10 +43,10 @@ std::string strlwr(std::string_view text);
 bool equals_ignoring_case(std::string_view a, std::string_view b);
 bool starts_with_ignoring_case(std::string_view text, std::string_view prefix);
 bool ends_with_ignoring_case(std::string_view text, std::string_view suffix);
-size_t find_ignoring_case(std::string_view text, std::string_view wanted);  // npos if it is not there
+size_t find_ignoring_case(std::string_view text, std::string_view wanted);  // or kNotFound
 
 constexpr bool contains(std::string_view text, std::string_view wanted) {
-    return text.find(wanted) != std::string_view::npos;
+    return text.find(wanted) != kNotFound;
 }
 
 // The text before the first `separator`; all of it if there is none.

@@ -8,7 +8,6 @@
 namespace vexa {
 namespace {
 
-constexpr size_t kNotFound = std::string_view::npos;
 constexpr size_t kShortestScheme = 2;
 constexpr size_t kLongestScheme = 5;
 constexpr std::string_view kSchemeEnd = "://";

@@ -48,7 +48,8 @@ int shift_byte(int position, std::string_view text, Step step) {
     return position == 0 ? 0 : -1;
 }
 
-std::string_view whole_characters(std::string_view text, size_t bytes) {
+std::string_view whole_characters(std::string_view text, size_t bytes, Encoding encoding) {
+    if (encoding != Encoding::Utf8) return text.substr(0, bytes);
     size_t end = 0;
     while (end < text.size()) {
         const size_t next = end + first_character_length(text.substr(end));

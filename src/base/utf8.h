@@ -4,7 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/language.h"
+
 namespace vexa {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 enum class Step { Back, Forward };
 
@@ -14,8 +18,9 @@ bool is_utf8(std::string_view text);
 // The signed number of bytes to the next or the previous character; 0 at that end of the text.
 int shift_byte(int position, std::string_view text, Step step);
 
-// As much of the text as fits into `bytes` without cutting a character in two.
-std::string_view whole_characters(std::string_view text, size_t bytes);
+// As much of the text as fits into `bytes` without cutting a character in two. In any other encoding it is
+// cut at just that byte.
+std::string_view whole_characters(std::string_view text, size_t bytes, Encoding encoding = Encoding::Utf8);
 
 void append_utf8(std::string& text, char32_t code_point);
 

@@ -90,8 +90,7 @@ private:
     void go_to(int line_number, int column) {
         area_.cursor_line = line_number;
         const std::string_view text = std::string_view(area_.text).substr(line().start, line().length);
-        area_.cursor_column =
-            static_cast<int>((is_utf8() ? whole_characters(text, column) : text.substr(0, column)).size());
+        area_.cursor_column = static_cast<int>(whole_characters(text, column, editing_.page.encoding).size());
         area_.first_shown = std::clamp(area_.first_shown, line_number - rows() + 1, line_number);
     }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 
+#include "base/text.h"
 #include "base/utf8.h"
 #include "engine/values.h"
 
@@ -20,7 +21,7 @@ constexpr uint8_t kTrailMask = 0x3f;
 constexpr size_t kLongestCharacter = 8;  // four bytes of UTF-8, each doubled
 
 bool is_high(char byte) {
-    return static_cast<uint8_t>(byte) >= kFirstHighByte;
+    return !is_ascii(byte);
 }
 
 uint8_t* put_byte(uint8_t* out, uint8_t byte) {

@@ -8,6 +8,7 @@
 namespace vexa {
 namespace {
 
+constexpr double kMillisecondsPerSecond = 1000;
 constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int64_t kSecondsFrom1900To1970 = 25567 * kSecondsPerDay;
 constexpr int64_t kCalendarCycle = 10227 * kSecondsPerDay;  // 28 years, after which the weekdays repeat
@@ -91,7 +92,7 @@ int hooks::local_time_offset(double time) {
     tzset();
     const int standard = static_cast<int>(-timezone);
     if (!context->hooks.daylight_saving_offset) return standard;
-    const auto local_seconds = static_cast<int64_t>(std::floor(time / 1000)) + standard;
+    const auto local_seconds = static_cast<int64_t>(std::floor(time / kMillisecondsPerSecond)) + standard;
     return standard + context->hooks.daylight_saving_offset(seconds_since_1900(local_seconds));
 }
 

@@ -68,8 +68,8 @@ using ContextOwner = std::unique_ptr<ScriptContext, ContextEnd>;
 ContextOwner seCreateContext(const ContextHooks& hooks);  // empty on failure
 
 Object seGlobalObject(ScriptContext& context);
-Object sePrivateObject(
-    ScriptContext& context);  // one per context, for the browser's own use: no script reaches it
+// One for each context, for the browser's own use: no script reaches it.
+Object sePrivateObject(ScriptContext& context);
 
 // ---- Objects ----
 
@@ -98,10 +98,9 @@ bool seIsOwn(const Object& object, Key key);  // it exists, and not by way of a 
 ValueType seGetType(const Object& object, Key key);
 bool seIsPresent(const Object& object, Key key);  // neither undefined nor null
 
-Object seGetObjectEx(const Object& object, Key key);  // empty unless it is an object
-std::optional<std::string> seGetStringEx(const Object& object,
-                                         Key key);                    // a string, number or boolean, as text
-std::optional<int32_t> seGetNumberEx(const Object& object, Key key);  // only a finite number
+Object seGetObjectEx(const Object& object, Key key);                      // empty unless it is an object
+std::optional<std::string> seGetStringEx(const Object& object, Key key);  // numbers and booleans too
+std::optional<int32_t> seGetNumberEx(const Object& object, Key key);      // only a finite number
 bool seGetBoolEx(const Object& object, Key key);
 
 void sePutObjectEx(const Object& object, Key key, const Object& value);  // null for an empty handle
@@ -109,8 +108,8 @@ void sePutStringEx(const Object& object, Key key, std::string_view value);
 void sePutNumberEx(const Object& object, Key key, int32_t value);
 void sePutBoolEx(const Object& object, Key key, bool value);
 void sePutNullEx(const Object& object, Key key);
-void seMustAssign(const Object& object, Key key, const Object& source,
-                  Key source_key);  // a value of any type
+// Copies a value of any type.
+void seMustAssign(const Object& object, Key key, const Object& source, Key source_key);
 
 void seSetAttribs(const Object& object, Key key, Attribs attribs);
 void seDelete(const Object& object, Key key);

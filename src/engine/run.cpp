@@ -1,11 +1,11 @@
 #include "engine/run.h"
 
+#include "base/text.h"
+#include "base/utf8.h"
 #include "engine/values.h"
 
 namespace vexa {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
 // Replaces the source on top of the stack with its compiled form, which has no scope yet.
 duk_hcompfunc* compile(duk_hthread* thread, duk_small_uint_t flags) {
@@ -59,7 +59,7 @@ bool seEvalFile(ScriptContext& context, const std::string& path) {
     const auto file = context.hooks.get_source ? context.hooks.get_source(path) : std::nullopt;
     if (!file) return false;
     std::string_view source = *file;
-    if (source.starts_with(kByteOrderMark)) source.remove_prefix(kByteOrderMark.size());
+    consume(source, kByteOrderMark);
     return seEval(context, source);
 }
 

@@ -78,8 +78,7 @@ private:
     size_t in_use_after_run_ = 0;
     size_t script_memory_limit_ = 0;
     size_t next_collection_ = kFirstCollection;
-    std::optional<size_t>
-        refused_bytes_;  // the request that the engine is about to repeat after a collection
+    std::optional<size_t> refused_bytes_;  // the engine asks for them again after a collection
 };
 
 class Watchdog::Run {

@@ -1,6 +1,6 @@
 #include "fetch/waiting.h"
 
-#include "base/settings.h"
+#include "page/browser_context.h"
 #include "widgets/osd.h"
 
 namespace vexa {
@@ -11,10 +11,6 @@ WaitOutcome wait_for_fetch(BrowserRecord& browser, pid_t child) {
     if (cancels_wait(key_of(event)) || is_stopping(browser)) return WaitOutcome::GivenUp;
     osd_scheduler(*vexa_osd);
     return WaitOutcome::GoesOn;
-}
-
-bool is_stopping(const BrowserRecord& browser) {
-    return browser.state == BROWSER_STOP || host_asks_to_stop();
 }
 
 }  // namespace vexa

@@ -14,7 +14,4 @@ enum class WaitOutcome { GoesOn, ChildEnded, GivenUp };
 // Waits for one tick at most.
 WaitOutcome wait_for_fetch(BrowserRecord& browser, pid_t child = kNoChild);
 
-// Whether the browser is on its way out, so that nothing is worth starting or waiting for.
-bool is_stopping(const BrowserRecord& browser);
-
 }  // namespace vexa

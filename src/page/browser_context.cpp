@@ -1,5 +1,7 @@
 #include "page/browser_context.h"
 
+#include "base/settings.h"
+
 AppRecord* vexa_app;
 BrowserRecord* vexa_browser;
 OsdRecord* vexa_osd;
@@ -11,6 +13,10 @@ std::string UserAgent::text() const {
     const std::string product = "Quorin/" + firmware;
     if (firmware.size() < kFirmwareLength) return product;
     return product + "/00-000 Firefox/0.8.0+ (vexa2 TV Res" + screen + "  mac_addr=" + hardware_address + ")";
+}
+
+bool is_stopping(const BrowserRecord& browser) {
+    return browser.state == BROWSER_STOP || host_asks_to_stop();
 }
 
 }  // namespace vexa

@@ -95,6 +95,9 @@ inline Size screen_size(const BrowserRecord& browser) {
     return {browser.width, browser.height};
 }
 
+// Whether the browser is on its way out, so that nothing is worth starting or waiting for.
+bool is_stopping(const BrowserRecord& browser);
+
 inline void vexa_set_state(AppRecord& app, AppState state) {
     app.state = state;
 }

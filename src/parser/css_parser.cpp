@@ -10,7 +10,6 @@
 namespace vexa {
 namespace {
 
-constexpr size_t kNotFound = std::string_view::npos;
 constexpr int kStyleRuleType = 1;
 
 // Takes the rest of a block off the front of `sheet`, in upper case and without spaces and quotes. False if

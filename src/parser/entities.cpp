@@ -22,7 +22,6 @@ const char html_code[VEXA_ENTITY_NAMES_SIZE] =
 namespace vexa {
 namespace {
 
-constexpr size_t kNotFound = std::string_view::npos;
 constexpr char32_t kNoBreakSpace = 0xA0;
 constexpr char32_t kLastByte = 0xFF;
 constexpr char32_t kHexBase = 16;

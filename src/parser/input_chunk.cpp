@@ -1,12 +1,10 @@
 #include "parser/input_chunk.h"
 
 #include <algorithm>
+#include "base/text.h"
 
 namespace vexa {
 namespace {
-
-constexpr size_t kNotFound = std::string_view::npos;
-constexpr std::string_view kCommentEnd = "-->";
 
 constexpr size_t kMostWrittenBytes = size_t{4} << 20;
 constexpr int kMostNestedWrites = 500;  // by scripts that were themselves written

@@ -9,6 +9,8 @@
 
 namespace vexa {
 
+constexpr std::string_view kCommentEnd = "-->";
+
 class InputChunk {
 public:
     explicit InputChunk(std::string page_text) : text_(std::move(page_text)) {}
@@ -20,8 +22,8 @@ public:
     // Makes `written` the next thing to be read. A page that never stops writing has its writes dropped.
     void insert_written(std::string_view written);
 
-    // Where the next '>' and the next "-->" are in rest(), or npos. A page may ask in vain at every one of
-    // its bytes, so both remember what they have searched.
+    // Where the next '>' and the next "-->" are in rest(), or kNotFound. A page may ask in vain at every one
+    // of its bytes, so both remember what they have searched.
     size_t find_tag_end();
     size_t find_comment_end(size_t from);
 

@@ -4,7 +4,6 @@
 #include "base/text.h"
 #include "fetch/documents.h"
 #include "fetch/image_queue.h"
-#include "fetch/waiting.h"
 #include "parser/css_parser.h"
 #include "script/page_script.h"
 

@@ -50,7 +50,7 @@ std::optional<size_t> scan_tag(std::string_view text, std::string& token) {
             field = Field::AttributeName;
         } else if (is_quote(c) && (is_blank(previous) || previous == '=')) {
             const size_t end = text.find(c, position + 1);
-            if (end == std::string_view::npos) break;
+            if (end == kNotFound) break;
             append_quoted(token, text.substr(position + 1, end - position - 1), c);
             position = end;
             field = Field::AttributeName;

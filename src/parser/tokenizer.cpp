@@ -13,10 +13,7 @@
 namespace vexa {
 namespace {
 
-constexpr size_t kNotFound = std::string_view::npos;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kCommentStart = "<!--";
-constexpr std::string_view kCommentEnd = "-->";
 constexpr std::string_view kEndTagStart = "</";
 constexpr char kLatin1NoBreakSpace = '\xA0';
 
@@ -36,7 +33,7 @@ constexpr RawElement kRawElements[] = {
     {Tag::TextArea, "TEXTAREA"}, {Tag::NoScript, "NOSCRIPT"}, {Tag::NoFrame, "NOFRAME"},
 };
 
-// Where the element's end tag begins, or npos.
+// Where the element's end tag begins, or kNotFound.
 size_t find_raw_end(std::string_view text, Tag tag) {
     const auto* element = std::ranges::find(kRawElements, tag, &RawElement::tag);
     if (element == std::end(kRawElements)) return kNotFound;
@@ -68,7 +65,7 @@ void append_collapsed(std::string& buffer, std::string_view text, bool after_bla
 // As much of a long text as goes into one node, cutting neither a reference nor a UTF-8 character in two.
 std::string_view first_node_of(std::string_view text, Encoding encoding) {
     if (text.size() <= kLongestToken) return text;
-    text = encoding == Encoding::Utf8 ? whole_characters(text, kLongestToken) : text.substr(0, kLongestToken);
+    text = whole_characters(text, kLongestToken, encoding);
     const std::string_view tail = text.substr(text.size() - kLongestReference);
     const size_t mark = tail.find_last_of("&;");
     if (mark != kNotFound && tail[mark] == '&') text.remove_suffix(tail.size() - mark);

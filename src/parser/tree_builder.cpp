@@ -16,8 +16,6 @@
 namespace vexa {
 namespace {
 
-constexpr size_t kLongestTextAreaText = 2046;
-
 std::string_view take_entry(std::string_view& token) {
     const std::string_view entry = token.substr(0, token.find(kTokenSeparator));
     token.remove_prefix(std::min(entry.size() + 1, token.size()));
@@ -28,7 +26,7 @@ void add_attribute(ParserState& state, StartTag& tag, std::string_view entry, in
     const size_t equals = entry.find('=');
     const std::string_view name = entry.substr(0, equals);
     std::optional<std::string_view> value;
-    if (equals != std::string_view::npos)
+    if (equals != kNotFound)
         value = decode_entities(state.page.encoding, entry.substr(equals + 1), state.decoded);
 
     const Object node = DOM_create_node(NodeType::Attribute, name, value, tag.element, index);
@@ -72,8 +70,7 @@ void set_title(ParserState& state, const Object& element, std::string_view conte
 }
 
 void fill_text_area(Encoding encoding, const Object& element, std::string_view content) {
-    const std::string_view text = encoding == Encoding::Utf8 ? whole_characters(content, kLongestTextAreaText)
-                                                             : content.substr(0, kLongestTextAreaText);
+    const std::string_view text = whole_characters(content, kTextAreaLimit, encoding);
     sePutStringEx(element, Name::defaultValue, text);
     sePutStringEx(element, Name::value, text);
 }
@@ -127,11 +124,11 @@ void take_raw_content(ParserState& state, const StartTag& tag, std::string_view 
 
 void add_text_node(ParserState& state, std::string_view text) {
     const std::string_view decoded = decode_entities(state.page.encoding, text, state.decoded);
-    set_code(DOM_create_node(NodeType::Text, "#text", decoded, state.open.current()), Tag::Text);
+    set_code(DOM_create_node(NodeType::Text, kTextNodeName, decoded, state.open.current()), Tag::Text);
 }
 
 void add_comment_node(ParserState& state, std::string_view text) {
-    DOM_create_node(NodeType::Comment, "#comment", text, state.open.current());
+    DOM_create_node(NodeType::Comment, kCommentNodeName, text, state.open.current());
 }
 
 }  // namespace vexa

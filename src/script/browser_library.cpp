@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "base/settings.h"
 #include "base/text.h"
 #include "base/url.h"
 #include "base/utf8.h"
@@ -37,7 +36,7 @@ std::string shown_text(const Call& call, int index) {
 template <typename Popup>
 auto ask_viewer(const Call& call, Popup popup, Dialog dialog) {
     std::optional<ScriptClockPause> pause;
-    if (vexa_browser->state != BROWSER_STOP && !host_asks_to_stop()) pause.emplace(call.context());
+    if (!is_stopping(*vexa_browser)) pause.emplace(call.context());
     return popup(*vexa_browser, std::move(dialog));
 }
 

@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "base/paths.h"
-#include "base/settings.h"
 #include "base/text.h"
 #include "fetch/cache.h"
 #include "messages/catalogue.h"
@@ -61,7 +60,7 @@ Message run_on_worker(BrowserRecord& browser, const MenuRow& row, MenuJob& job) 
         show_busy_ring();
         while (running) {
             const bool cancelled = cancels_wait(key_of(get_event(browser, kWorkerTick)));
-            if (cancelled || browser.state == BROWSER_STOP || host_asks_to_stop()) worker.request_stop();
+            if (cancelled || is_stopping(browser)) worker.request_stop();
             osd_scheduler(*vexa_osd);
         }
     } catch (const std::system_error&) {

@@ -7,7 +7,6 @@
 #include "base/clock.h"
 #include "base/paths.h"
 #include "base/process.h"
-#include "base/settings.h"
 #include "base/text.h"
 #include "graphics/blit.h"
 #include "graphics/image.h"
@@ -134,7 +133,7 @@ void screen_saver_event(AppRecord* app, BrowserRecord* browser) {
 
     ScreenSaver saver(Target::from_word(app->window), screen_size(*browser));
     run_shell("hdparm -y /dev/hda;hdparm -y /dev/hdb");
-    for (unsigned frame = 1; browser->state != BROWSER_STOP && !host_asks_to_stop(); ++frame) {
+    for (unsigned frame = 1; !is_stopping(*browser); ++frame) {
         saver.show_next_frame();
         if (await_key(*browser, kFrameTime).type != GR_EVENT_TIMEOUT) return;
         if (frame % kFramesBetweenFifoReads == 0) read_from_fifo(*browser, UrlLines::Discard);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/clock.h"
-#include "base/settings.h"
 #include "messages/catalogue.h"
 #include "page/upcalls.h"
 #include "runtime/events.h"
@@ -65,10 +64,7 @@ private:
     }
     bool in_entry() const { return entry_ && !focus_; }
 
-    bool must_close() const {
-        return browser_.state == BROWSER_STOP || host_asks_to_stop() ||
-               (deadline_ && vexa_jiffies() > *deadline_);
-    }
+    bool must_close() const { return is_stopping(browser_) || (deadline_ && vexa_jiffies() > *deadline_); }
 
     Caret caret() const {
         if (!in_entry()) return Caret::None;
