@@ -44,9 +44,16 @@ struct Span {
     }
 };
 
+// The two blits use the target's blitting flags as they stand. This one does no clipping.
+void gfx_blend_bitmap_(IDirectFBSurface* target, Point to, IDirectFBSurface* source, Rect part) {
+    const DFBRectangle from = to_directfb(part);
+    DFB_CHECK(target->Blit(target, source, &from, to.x, to.y));
+}
+
 // `visible` lies within both the target and `place`. DirectFB's clipping keeps every pixel where an unclipped
 // stretch would put it, so it does the work wherever its arithmetic can.
-void stretch(IDirectFBSurface* target, Rect place, IDirectFBSurface* source, Rect part, Rect visible) {
+void gfx_blend_scale_bitmap_(IDirectFBSurface* target, Rect place, IDirectFBSurface* source, Rect part,
+                             Rect visible) {
     Span x = {part.left, part.right, place.left, place.right};
     Span y = {part.top, part.bottom, place.top, place.bottom};
     if (!x.is_safe()) x = x.cut_to(visible.left, visible.right);
@@ -77,15 +84,15 @@ void transfer(Target target, Rect place, Target source, Rect part, Rect visible,
 
     if (place.size() == part.size()) {
         const Point corner = part.corner() + visible.corner() - place.corner();
-        const DFBRectangle from = to_directfb(Rect::at(corner, visible.size()));
-        DFB_CHECK(surface->Blit(surface, source.surface(), &from, visible.left, visible.top));
+        gfx_blend_bitmap_(surface, visible.corner(), source.surface(), Rect::at(corner, visible.size()));
     } else {
-        stretch(surface, place, source.surface(), part, visible);
+        gfx_blend_scale_bitmap_(surface, place, source.surface(), part, visible);
     }
     if (mode == Mode::Copy) set_blend(surface, DSBF_SRCALPHA, DSBF_INVSRCALPHA);
 }
 
-void transfer_unscaled(Target target, Point to, Target source, Rect part, Mode mode) {
+// Puts as much of `part` as the source has at `to`, unscaled.
+void gfx_move_bitmap_(Target target, Point to, Target source, Rect part, Mode mode) {
     part = bounded(part);
     const Rect existing = intersection(part, source.area());
     const Rect place = Rect::at(bounded(to) + existing.corner() - part.corner(), existing.size());
@@ -130,7 +137,7 @@ Pixmap make_patch(Rect area, Target picture, Rect tile) {
 
 void copy_pixmap(Target target, Point to, Target source, Rect part) {
     if (std::min({to.x, to.y, part.left, part.top}) >= 0)
-        transfer_unscaled(target, to, source, part, Mode::Copy);
+        gfx_move_bitmap_(target, to, source, part, Mode::Copy);
 }
 
 void stretch_pixmap(Target target, Rect place, Target source, Rect part) {
@@ -138,7 +145,7 @@ void stretch_pixmap(Target target, Rect place, Target source, Rect part) {
 }
 
 void blend_pixmap(Target source, Rect part, Point to) {
-    transfer_unscaled(current_target(), to, source, part, mode_for(source));
+    gfx_move_bitmap_(current_target(), to, source, part, mode_for(source));
 }
 
 void GrDrawImageToFit(Target target, Rect place, Target picture) {

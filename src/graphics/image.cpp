@@ -66,6 +66,12 @@ const Format* format_of(const std::string& path) {
     return format == std::end(kFormats) ? nullptr : format;
 }
 
+Pixmap GrLoadImageFromFile(const std::string& path) {
+    const Format* format = format_of(path);
+    const std::optional<std::string> file = format ? read_file(path, kLargestFile) : std::nullopt;
+    return file && file->starts_with(format->signature) ? format->decode(*file) : Pixmap();
+}
+
 Alpha alpha_of(const Pixmap& picture) {
     const Pixels pixels(picture);
     for (int y = 0; y < pixels.size().height; ++y) {
@@ -77,17 +83,13 @@ Alpha alpha_of(const Pixmap& picture) {
 }  // namespace
 
 Pixmap load_image(const std::string& path) {
-    const Format* format = format_of(path);
-    const std::optional<std::string> file = format ? read_file(path, kLargestFile) : std::nullopt;
-    if (!file || !file->starts_with(format->signature)) return {};
-
-    Pixmap picture = format->decode(*file);
+    Pixmap picture = GrLoadImageFromFile(path);
     const Alpha alpha = alpha_of(picture);
     return Pixmap(picture.release(), alpha);
 }
 
 void free_image(IDirectFBSurface*& picture) {
-    const Pixmap owner(std::exchange(picture, nullptr));
+    GrFreeImage(std::exchange(picture, nullptr));
 }
 
 }  // namespace vexa

@@ -21,6 +21,7 @@ void x_rect(Rect outline);
 void x_bar(Rect area);
 void x_circle(Point centre, int radius);  // filled
 void x_disc(Point centre, int radius);    // outline
+inline void x_pattern_bar() {}            // there are no patterns, so it draws nothing
 
 // A colour that is kNoColour is left out.
 struct Bevel {

@@ -29,13 +29,11 @@ void release_and_clear(Interface*& interface) {
 }  // namespace
 
 Pixmap::~Pixmap() {
-    if (!surface_) return;
-    unregister_surface_simple(&vexa_surfaces, &vexa_surfaces_end, surface_);
-    surface_->Release(surface_);
+    GrFreeImage(surface_);
 }
 
 Size Pixmap::size() const {
-    return Target(*this).size();
+    return GrGetImageInfo(surface_);
 }
 
 Target Target::from_word(void* word) {
@@ -46,9 +44,7 @@ Target Target::from_word(void* word) {
 }
 
 Size Target::size() const {
-    Size size;
-    if (surface_) DFB_CHECK(surface_->GetSize(surface_, &size.width, &size.height));
-    return size;
+    return GrGetImageInfo(surface_);
 }
 
 int GrOpen() {
@@ -119,6 +115,18 @@ Pixmap GrNewClrmap(Size size) {
     Pixmap pixmap = GrNewPixmap(size);
     if (IDirectFBSurface* surface = pixmap.get()) DFB_CHECK(surface->Clear(surface, 0, 0, 0, 0));
     return pixmap;
+}
+
+void GrFreeImage(IDirectFBSurface* surface) {
+    if (!surface) return;
+    unregister_surface_simple(&vexa_surfaces, &vexa_surfaces_end, surface);
+    surface->Release(surface);
+}
+
+Size GrGetImageInfo(IDirectFBSurface* surface) {
+    Size size;
+    if (surface) DFB_CHECK(surface->GetSize(surface, &size.width, &size.height));
+    return size;
 }
 
 }  // namespace vexa

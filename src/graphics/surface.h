@@ -74,6 +74,8 @@ private:
 
 // Negative if the host has not set DirectFB up.
 int GrOpen();
+inline void GrClose() {}  // DirectFB is the host's to close
+
 // Releases every surface that is still registered.
 void GrClean();
 
@@ -87,5 +89,9 @@ void GrFlip(Target target);
 // Both give an empty pixmap for a size that is empty or too large.
 Pixmap GrNewPixmap(Size size);  // with undefined contents
 Pixmap GrNewClrmap(Size size);  // transparent
+
+// For a bare surface, which may be null.
+void GrFreeImage(IDirectFBSurface* surface);
+Size GrGetImageInfo(IDirectFBSurface* surface);
 
 }  // namespace vexa

@@ -15,11 +15,11 @@ void x_set_window(Target target) {
     qor_window = target.word();
 }
 
-void x_setcolor(Colour colour) {
+void GrSetGCForeground(Colour colour) {
     gr_profile.foreground = colour;
 }
 
-void x_setfill(Colour colour) {
+void GrSetGCBackground(Colour colour) {
     gr_profile.background = colour;
 }
 

@@ -23,8 +23,15 @@ private:
 };
 
 // While the foreground is kTransparent, no line, rectangle or ellipse is drawn.
-void x_setcolor(Colour colour);
-void x_setfill(Colour colour);  // the background, which only the host can read
+void GrSetGCForeground(Colour colour);
+void GrSetGCBackground(Colour colour);  // which only the host reads
 Colour foreground();
+
+inline void x_setcolor(Colour colour) {
+    GrSetGCForeground(colour);
+}
+inline void x_setfill(Colour colour) {
+    GrSetGCBackground(colour);
+}
 
 }  // namespace vexa
