@@ -3,11 +3,14 @@
 namespace vexa {
 namespace {
 
-// With nothing in it, a block keeps the height it was given and stands on a line like a picture.
+// With nothing in it, a block keeps the height it was given and ends the present line, even if it overhangs.
+// It only goes to the next where aligning the two would push the rest of the line out to the left.
 void place_empty_block(LayoutState& state, Atom& atom) {
     if (atom.width == 0) atom.width = std::max(state.flow.width(), 0);
     atom.height = bounded(atom.height + 2 * atom.block().border);
-    place_inline(state, atom);
+    enter_line(state, atom);
+    if (atom.align.centre || atom.align.right) make_room(state, atom);
+    add_to_line(state, atom);
     atom.flags.ends_line = true;
 }
 
@@ -31,7 +34,7 @@ void open_block(LayoutState& state, Atom& atom) {
     state.flow.outer_indent = outer.outer_indent;
 }
 
-void close_block(LayoutState& state, Atom& last) {
+void close_block(LayoutState& state, Atom& last, bool ends_with_table) {
     const Container& container = state.open.back();
     Atom& atom = *container.atom;
     layout_finish_line(state);
@@ -40,8 +43,11 @@ void close_block(LayoutState& state, Atom& last) {
     atom.block().last = &last;
     last.flags.ends_line = true;
 
+    // What follows an outermost block that ends with a table begins on its bottom border, not below it.
+    const bool overlapped = ends_with_table && state.open.size() == 1;
+    const int next_y = overlapped ? state.flow.pen_y : bottom;
     state.flow = container.outer;
-    state.flow.pen_y = bottom;
+    state.flow.pen_y = next_y;
 }
 
 }  // namespace vexa

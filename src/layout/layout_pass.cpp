@@ -42,7 +42,7 @@ void begin_walk(RenderState& pass, PageState request) {
     pass.walk.start(page.document);
     pass.entries.emplace_back();
     pass.open_atom = page.layout.atoms = &pass.pool().DOM_malloc<Atom>();
-    pass.extent.content_width = pass.view_content_width();
+    pass.extent.content_width = pass.page.view_content_width();
     use_entry_font(pass);
 }
 

@@ -97,7 +97,7 @@ Atom* place_text(LayoutState& state, Atom& atom);
 // ---- Containers: each `close` is for the innermost, which the caller then takes off the stack ----
 
 void open_block(LayoutState& state, Atom& atom);
-void close_block(LayoutState& state, Atom& last);
+void close_block(LayoutState& state, Atom& last, bool ends_with_table);
 
 void open_table(LayoutState& state, Atom& atom);
 void open_cell(LayoutState& state, Atom& atom);

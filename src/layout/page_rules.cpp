@@ -11,7 +11,7 @@ constexpr size_t kMaxFrames = 64;
 void read_margin_width(RenderState& pass, const Attribute& attribute) {
     if (!attribute.value) return;
     pass.page.origin.x = pass.page.margins.left + atooi(*attribute.value);
-    pass.extent.content_width = pass.view_content_width();
+    pass.extent.content_width = pass.page.view_content_width();
 }
 
 // A background that came from a META element stays.

@@ -27,11 +27,14 @@ void place_box(LayoutState& state, Atom& atom) {
 }
 
 void close_containers_ending_at(LayoutState& state, Atom& atom) {
+    bool ends_table = false;
     while (!state.open.empty() && (state.open.back().end == atom.next || atom.next == nullptr)) {
-        switch (state.open.back().atom->kind) {
+        const AtomKind kind = state.open.back().atom->kind;
+        ends_table |= kind == AtomKind::Table;
+        switch (kind) {
             case AtomKind::Table: close_table(state); break;
             case AtomKind::Marquee: close_marquee(state, atom); break;
-            default: close_block(state, atom); break;
+            default: close_block(state, atom, ends_table); break;
         }
         state.open.pop_back();
     }

@@ -108,7 +108,6 @@ struct RenderState {
     StyleEntry& parent_entry() { return entries[entries.size() - 2]; }
     Atom* last_atom() const { return open_atom->prev; }
     Link* link() const { return links.empty() || links.back().suspended ? nullptr : links.back().record; }
-    int view_content_width() const { return page.view.width - 2 * page.origin.x; }
 };
 
 // Grows `value` to a length that a page has had a hand in.

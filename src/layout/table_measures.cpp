@@ -143,7 +143,7 @@ void measure_table(RenderState& pass) {
     start_at_minimum(layout);
     const int least = layout.outer != nullptr
                           ? settle_nested_width(layout, pass.tables[pass.tables.size() - 2])
-                          : settle_outermost_width(layout, pass.view_content_width());
+                          : settle_outermost_width(layout, pass.page.view_content_width());
     grow_to(pass.extent.content_width, least + layout.atom->left);
     grow_to(pass.extent.widest_line, preferred_width(table) + layout.atom->left);
     frame_rows(layout);

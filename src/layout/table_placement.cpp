@@ -15,9 +15,8 @@ int available_width(const LayoutState& state, const Atom& atom) {
     const int limit = state.flow.right_limit;
     if (layout.width.in_pixels()) return std::min(layout.width.value, limit);
 
-    // The document may be wider than the view, and a block narrower.
-    const int view = state.page.view.width - 2 * state.page.origin.x;
-    const int base = layout.outer != nullptr ? limit - atom.left : std::min(view, limit);
+    // An outermost table goes by the view, however wide the document or the block around it is.
+    const int base = layout.outer != nullptr ? limit - atom.left : state.page.view_content_width();
     return layout.width.in_percent() ? bounded(1LL * base * layout.width.value / kWholePercent) : base;
 }
 
@@ -77,12 +76,12 @@ void stretch_spanned_rows(TableLayout& layout, Cells cells) {
     }
 }
 
-// Relative to the flow.
+// The edge that it is aligned to leaves out the borders of the blocks around it.
 int aligned_x(const Atom& atom, const Flow& flow) {
     const TableLayout& layout = *atom.table().layout;
-    const int indent = flow.indent_of(atom);
-    if (atom.align.centre) return indent + ((flow.width() - indent - atom.width) >> 1);
-    return atom.align.right ? flow.width() - atom.width - layout.spacing - layout.padding : indent;
+    const int left = flow.left + flow.indent_of(atom);
+    if (atom.align.centre) return left + ((flow.width() - left - atom.width) >> 1);
+    return atom.align.right ? flow.width() - atom.width - layout.spacing - layout.padding : left;
 }
 
 // Rows are shown in the order of their cells, which is not that of their numbers once a head or foot has been
@@ -172,7 +171,7 @@ void close_table(LayoutState& state) {
 
     state.flow = table.outer;
     if (atom.flags.positioned()) return;
-    atom.x = bounded(state.flow.left + aligned_x(atom, state.flow));
+    atom.x = bounded(aligned_x(atom, state.flow));
     state.flow.pen_y = bounded(atom.y + atom.height);
 }
 

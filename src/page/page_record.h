@@ -156,6 +156,7 @@ struct PageRecord {
         if (state < wanted) state = wanted;
     }
 
+    int view_content_width() const { return view.width - 2 * origin.x; }
     Point to_screen(Point in_document) const { return in_document + origin + frame_offset - scroll; }
 };
 

@@ -107,6 +107,9 @@ TEST_F(PlacementTest, BlocksWrapTheirContent) {
              box(5, 5, "id=d"),
          "a=0,0,304x28 b=2,2,300x24 c=4,4,30x20 d=0,28,5x5"},
         {box(30, 20, "id=a") + "<div id=b>" + box(5, 5) + "</div>", "a=0,0,30x20 b=0,20,1096x5"},
+        {box(30, 20) + "<div id=a class=h10></div>" + box(5, 5, "id=b"), "a=30,10,1096x10 b=0,20,5x5"},
+        {"<center>" + box(30, 20, "id=a") + "<div id=b class=h10></div>", "a=533,0,30x20 b=0,20,1096x10"},
+        {"<div class=w100><table id=a><tr><td><tt>aaaaaa bbbbbb</tt></table></div>", "a=0,0,136x25"},
         {"<div id=a class=w100><tt>aaaaaa bbbbbb cccccc</tt></div>" + box(5, 5, "id=b"),
          "a=0,0,100x57 b=0,57,5x5"},
     });
@@ -153,7 +156,10 @@ TEST_F(PlacementTest, ContainersNestAndMayEndTogether) {
          "a=0,0,206x26 b=53,3,100x20 c=56,6,94x14 d=58,8,90x10 e=0,26,5x5"},
         {"<div id=a class='w300 b2'><table id=b align=center><tr><td>" + box(94, 10) + "</table>" +
              box(5, 5, "id=c") + "</div>",
-         "a=0,0,304x25 b=102,2,100x16 c=2,18,5x5"},
+         "a=0,0,304x25 b=101,2,100x16 c=2,18,5x5"},
+        {"<div id=a class='w300 b2'><table id=b align=right><tr><td>" + box(94, 10) + "</table></div>" +
+             box(5, 5, "id=c"),
+         "a=0,0,304x20 b=197,2,100x16 c=0,18,5x5"},
         {"<table><tr><td>" + box(30, 30) + "<td><marquee id=a width=50><table id=b><tr><td>" +
              box(10, 10, "id=c") + "</table></marquee></table>",
          "a=37,10,50x16 b=0,0,16x16 c=3,3,10x10"},
