@@ -109,7 +109,10 @@ bool note_end_tag(ParserState& state, Tag tag) {
         case Tag::Select: return std::exchange(state.select_open, false);
         case Tag::Li:
         case Tag::Ol:
-        case Tag::Ul: return count_down(state.list_depth);
+        case Tag::Ul:
+            // The count runs short after a nested list or a DL, and a list left open indents the whole page.
+            count_down(state.list_depth);
+            return true;
         case Tag::Table:
             if (!count_down(state.table_depth)) return false;
             state.link_open = false;

@@ -29,6 +29,8 @@ TEST_F(TreeBuilder, ImpliesEnds) {
     expect_trees({
         {"<ul><li>a<li><b>b</ul>c", "UL(LI('a') LI(B('b'))) 'c'"},
         {"<ul><li>a<ol><li>b</ol><li>c", "UL(LI('a') OL(LI('b')) LI('c'))"},
+        {"<ul><li>a<ol><li>b</li></ol></li></ul>c", "UL(LI('a') OL(LI('b'))) 'c'"},
+        {"<dl><dt>a</dt></dl>b", "DL(DT('a')) 'b'"},
         {"<ul><li><table><td><li>a", "UL(LI(TABLE(TBODY(TR(TD(LI('a')))))))"},
         {"<a>x<b><a>y", "A('x' B) A('y')"},
         {"<p>a<p>b", "P('a' P('b'))"},
