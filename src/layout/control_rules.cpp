@@ -75,14 +75,14 @@ Size make_url_entry(const WalkedNode& input, Control& control) {
     return {field_width(control), kUrlEntryHeight};
 }
 
-Size make_button(const RenderState& pass, Control& control) {
+Size make_button(RenderState& pass, Control& control) {
     const std::string_view caption = control.value ? *control.value : std::string_view();
     control.columns = static_cast<int>(caption.size());
     return {control_text_width(pass, caption) + kControlPadding, kControlHeight};
 }
 
 // The box has no files to offer.
-Size make_file_field(const RenderState& pass, Control& control) {
+Size make_file_field(RenderState& pass, Control& control) {
     control.disabled = true;
     control.value = "Browse...";
     const Size button = make_button(pass, control);
@@ -205,8 +205,9 @@ void append_control(RenderState& pass, Control& control, Size size) {
     control.form = pass.form;
 }
 
-int control_text_width(const RenderState& pass, std::string_view text) {
-    return bounded(text_width_ex(text_font(kControlFontSize, kTeletype, pass.page.encoding), text));
+int control_text_width(RenderState& pass, std::string_view text) {
+    text_setfont_info(pass.font, kControlFontSize, kTeletype, pass.page.encoding);
+    return bounded(text_width_ex(pass.font, text));
 }
 
 }  // namespace vexa

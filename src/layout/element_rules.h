@@ -84,7 +84,7 @@ void finish_textarea(RenderState& pass);
 // With what the attributes of every kind of control say.
 Control& new_control(RenderState& pass, ControlType type);
 void append_control(RenderState& pass, Control& control, Size size);
-int control_text_width(const RenderState& pass, std::string_view text);
+int control_text_width(RenderState& pass, std::string_view text);  // leaves the control font in use
 
 // ---- select_rules.cpp ----
 

@@ -56,6 +56,7 @@ TEST_F(PlacementTest, AtomsStandOnTheFootOfTheirLine) {
         {box(30, 20, "id=a align=center") + box(40, 20, "id=b align=right"), "a=1026,0,30x20 b=1056,0,40x20"},
         {"<center>" + box(95, 20, "id=a") + "</center><hr id=b>", "a=500,0,95x20 b=55,20,986x26"},
         {"<ul><li>" + box(30, 20, "id=a") + "</ul>", "a=24,25,30x20"},
+        {"<h1>large</h1><input type=submit><br id=a>", "a=84,38,0x19"},
     });
 }
 
