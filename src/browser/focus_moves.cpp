@@ -38,7 +38,7 @@ Atom* named_target(const Atom& focus, FocusMove move) {
 
 bool is_in_view(const PageRecord& page, const Atom& atom) {
     const Rect box = atom.box();
-    return box.left < page.scroll.x + page.view.width - 2 * page.origin.x &&
+    return box.left < page.scroll.x + page.view_content_width() &&
            box.top < page.scroll.y + page.view.height - 2 * page.origin.y && box.right > page.scroll.x &&
            box.bottom > page.scroll.y;
 }

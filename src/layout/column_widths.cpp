@@ -23,28 +23,18 @@ int gain_of(const TableColumn& column) {
     return column.width - column.minimum;
 }
 
-int slack_of(const TableColumn& column) {
-    return std::max(column.maximum - column.minimum, 0);
-}
-
 int wanted_gain_of(const TableColumn& column) {
     return std::max(column.wanted.value - column.minimum, 0);
 }
 
-int equal_weight(const TableColumn&) {
-    return 1;
-}
-
-using Weight = int (*)(const TableColumn&);
-
-Sum sum_of(const Columns& columns, Weight weight) {
+Sum sum_of(const Columns& columns, ColumnWeight weight) {
     Sum sum = 0;
     for (const TableColumn* column : columns) sum += weight(*column);
     return sum;
 }
 
 // Each column gets its minimum and its part of `extra`. The last one with a weight gets what rounding leaves.
-void share_by_weight(const Columns& columns, Sum extra, Weight weight) {
+void share_by_weight(const Columns& columns, Sum extra, ColumnWeight weight) {
     Sum weights = sum_of(columns, weight);
     for (TableColumn* column : columns) {
         const int own = weight(*column);
@@ -55,7 +45,7 @@ void share_by_weight(const Columns& columns, Sum extra, Weight weight) {
     }
 }
 
-void widen(const Columns& columns, Weight gain) {
+void widen(const Columns& columns, ColumnWeight gain) {
     for (TableColumn* column : columns) column->width = bounded(column->minimum + gain(*column));
 }
 
@@ -72,14 +62,8 @@ public:
             serve_auto_columns();
     }
 
-    Sum total() const {
-        Sum sum = 2 * border_ + layout_.spacing;
-        for (const TableColumn& column : layout_.columns) sum += layout_.spacing + column.width;
-        return sum;
-    }
-
 private:
-    Sum spare() const { return available_ - total(); }
+    Sum spare() const { return available_ - table_width(layout_, border_); }
 
     // Otherwise the table takes no more than its content asks for.
     bool must_fill() const { return layout_.width.given() || percent_sum_ > 0; }
@@ -194,9 +178,8 @@ private:
 }  // namespace
 
 int settle_column_widths(TableLayout& layout, int border, int available) {
-    TableWidths widths(layout, border, available);
-    widths.settle();
-    return bounded(widths.total());
+    TableWidths(layout, border, available).settle();
+    return bounded(table_width(layout, border));
 }
 
 }  // namespace vexa

@@ -12,10 +12,10 @@ namespace {
 
 constexpr Point kCaretFromText{-2, -1};
 constexpr int kCaretTop = 2;
-constexpr int kCaretBottom = 17;
+constexpr int kCaretBottom = 18;
+constexpr int kCaretThickness = 2;
 constexpr int kPendingMarkLength = 10;
 
-constexpr int kFileNameWidth = 100;
 constexpr int kRadioRadius = 8;
 constexpr int kRadioDotRadius = 3;
 constexpr int kCheckboxSide = 16;
@@ -165,9 +165,10 @@ void paint_url_entry(const ControlJob& job) {
 
 void draw_caret(const KeyTimer& timer, Point place) {
     const bool pending = timer.just_started();
-    const Point top_left = pending ? Point{-kPendingMarkLength, kCaretBottom - 1} : Point{0, kCaretTop};
+    const Point top_left =
+        pending ? Point{-kPendingMarkLength, kCaretBottom - kCaretThickness} : Point{0, kCaretTop};
     const Point from = place + top_left;
-    paint_bar({from.x, from.y, place.x + 2, place.y + kCaretBottom + 1}, kWhite);
+    paint_bar({from.x, from.y, place.x + kCaretThickness, place.y + kCaretBottom}, kWhite);
 }
 
 std::string_view text_between(std::string_view text, int from, int to) {

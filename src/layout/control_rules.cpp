@@ -28,7 +28,6 @@ constexpr InputType kInputTypes[] = {
 
 constexpr int kTickDrop = 4;
 constexpr int kDefaultFieldColumns = 10;
-constexpr int kFileNameWidth = 100;
 constexpr Size kTickSize{24, 24};
 constexpr Size kMissingButtonPicture{20, 20};
 constexpr int kButtonPictureFrame = 4;

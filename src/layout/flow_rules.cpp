@@ -15,7 +15,6 @@ constexpr int kLargestFontNumber = 7;
 
 constexpr Length kRuleWidth{Length::Unit::Percent, 90};
 constexpr int kRuleThickness = 2;
-constexpr int kRuleMargins = 24;
 
 constexpr int kListIndent = 24;
 constexpr int kLoneItemIndent = 16;
@@ -118,7 +117,7 @@ void start_rule(RenderState& pass) {
     entry.align = {.centre = true, .vertical = entry.align.vertical};
     entry.background = kNoColour;
     entry.width = kRuleWidth;
-    entry.height = kRuleThickness + kRuleMargins;
+    entry.height = kRuleThickness + 2 * kRuleMargin;
 }
 
 void rule_attribute(RenderState& pass, const Attribute& attribute) {
@@ -126,11 +125,11 @@ void rule_attribute(RenderState& pass, const Attribute& attribute) {
     if (attribute.code == Attr::Color) read_colour(attribute, entry.background);
     if (attribute.code == Attr::Width) read_box_width(attribute, entry.width);
     if (attribute.code == Attr::Size && attribute.value)
-        entry.height = atooi(*attribute.value) + kRuleMargins;
+        entry.height = atooi(*attribute.value) + 2 * kRuleMargin;
 }
 
 void finish_rule(RenderState& pass) {
-    append_atom(pass, AtomKind::Rule).data = Panel{pass.entry().border, pass.entry().background};
+    append_atom(pass, AtomKind::Rule).data = Panel{.background = pass.entry().background};
 }
 
 void start_list(RenderState& pass) {

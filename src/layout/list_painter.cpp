@@ -7,7 +7,7 @@ namespace vexa {
 namespace {
 
 constexpr int kScrollBarWidth = 16;  // and the height of its buttons
-constexpr int kGroupIndent = 10;
+constexpr int kFewestRowsWithTrack = 3;
 constexpr int kHeadingLineLeft = 6;
 constexpr int kHeadingLineRight = 29;
 constexpr Point kTextAreaInset{kControlTextInset.x, 11};
@@ -62,7 +62,7 @@ void paint_scroll_bar(const ControlJob& job, ShownRows rows) {
     const Rect bar = scroll_bar_of(job);
     paint_down_button(job, rows.more_below());
     paint_arrow_button(bar.corner(), kUpArrow, rows.first > 0 && !job.control.disabled);
-    if (rows.room <= 2) return;  // the buttons leave no track
+    if (rows.room < kFewestRowsWithTrack) return;
 
     const Rect track = shrunk(bar, 0, kScrollBarWidth);
     paint_bar({track.left, track.top, track.right - 1, track.bottom - 1}, kCharcoal);
@@ -87,7 +87,7 @@ void paint_option_bar(const ControlJob& job, int row) {
 void paint_option_label(const ControlJob& job, const Option& option, int row, bool current) {
     if (option.label.empty()) return;
     const Point corner =
-        job.at(option.in_group ? kGroupIndent : 0, row * kControlRowHeight) + kControlTextInset;
+        job.at(option.in_group ? kOptionGroupIndent : 0, row * kControlRowHeight) + kControlTextInset;
     Colour colour = current ? job.highlight_or(job.control.colour) : job.control.colour;
     if (option.disabled && !option.heading) colour = kDimGrey;
     job.write(option.label, corner, colour);

@@ -10,6 +10,9 @@ namespace {
 using Behaviour = Marquee::Behaviour;
 using Direction = Marquee::Direction;
 
+constexpr int kHdSpeedUp = 2;
+constexpr int kFewestStepsAcross = 4;
+
 // A marquee seen along the line that it moves on.
 struct Track {
     int& offset;
@@ -110,7 +113,8 @@ void start_marquee_motion(Atom& atom, bool hd) {
     const bool on_focus = marquee.behaviour == Behaviour::Focus;
     const bool still = on_focus ? track.box >= track.content : track.box == track.content;
     track.offset = first_offset(track, marquee.behaviour);
-    marquee.step = still ? 0 : std::min(hd ? 2 * marquee.step : marquee.step, track.box / 4);
+    if (hd) marquee.step *= kHdSpeedUp;
+    marquee.step = still ? 0 : std::min(marquee.step, track.box / kFewestStepsAcross);
     if (on_focus) marquee.pause = Marquee::kStartPause;
 }
 

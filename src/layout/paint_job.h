@@ -12,7 +12,6 @@ constexpr Colour kBevelDark = 0xFF888888;
 // How a document lies on the target.
 struct Viewport {
     Point origin;
-    Point scroll;
     Size limit;  // nothing that begins beyond it is painted
 };
 

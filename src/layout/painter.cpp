@@ -13,7 +13,6 @@ namespace {
 constexpr int kFocusFrameWidth = 2;
 constexpr int kMissingPictureFrameWidth = 2;
 constexpr int kUnderlineRise = 3;
-constexpr int kRuleMargin = 12;
 constexpr int kBulletRadius = 4;
 constexpr int kBulletDistance = 8;  // of its centre from the item
 
@@ -154,8 +153,7 @@ void paint_page_background(PageRecord& page, const BrowserContext& context) {
 
 Viewport viewport_of(const PageRecord& page) {
     const Rect view = Rect::at(page.frame_offset, page.view);
-    return {
-        .origin = page.origin + page.frame_offset, .scroll = page.scroll, .limit = {view.right, view.bottom}};
+    return {.origin = page.to_screen({}), .limit = {view.right, view.bottom}};
 }
 
 bool looks_focused(const Atom& atom, const PageRecord& page) {
@@ -175,9 +173,7 @@ void paint_outline(Rect corners, Colour colour) {
 bool paint_atom(const Atom& atom, const PageRecord& page, const BrowserContext& context,
                 const Viewport& viewport) {
     if (atom.flags.hidden) return false;
-    const bool fixed = atom.flags.relative && atom.flags.absolute;
-    const Point shift = fixed ? viewport.origin : viewport.origin - viewport.scroll;
-    const Rect box = Rect::at(Point{atom.x, atom.y} + shift, {atom.width, atom.height});
+    const Rect box = Rect::at(Point{atom.x, atom.y} + viewport.origin, {atom.width, atom.height});
     if (box.left >= viewport.limit.width || box.top >= viewport.limit.height || box.right < 1 ||
         box.bottom < 1)
         return false;

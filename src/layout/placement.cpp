@@ -83,7 +83,6 @@ void move_with_anchor(Atom& atom, const Atom& anchor) {
 void place_map_areas(PageRecord& page) {
     for (Atom* atom = page.layout.atoms; atom != nullptr; atom = atom->next) {
         if (atom->kind != AtomKind::MapArea) continue;
-        atom->flags.relative = false;  // it scrolls with its picture
         if (const Atom* picture = box_of(atom->area().map)) {
             atom->x = bounded(atom->left + picture->x);
             atom->y = bounded(atom->top + picture->y);

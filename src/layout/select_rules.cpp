@@ -5,14 +5,13 @@ namespace vexa {
 namespace {
 
 constexpr size_t kMaxOptions = 254;
-constexpr int kGroupIndent = 10;
 
 // Labels lose the blank that the markup's own line break leaves before them.
 void set_label(RenderState& pass, Option& option, std::string_view label) {
     if (!label.empty() && is_blank(label.front())) label.remove_prefix(1);
     option.label = std::string(label);
-    grow_to(pass.selects.back().width,
-            control_text_width(pass, option.label) + kListPadding + (option.in_group ? kGroupIndent : 0));
+    grow_to(pass.selects.back().width, control_text_width(pass, option.label) + kListPadding +
+                                           (option.in_group ? kOptionGroupIndent : 0));
 }
 
 Option& open_option(RenderState& pass) {

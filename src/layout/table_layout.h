@@ -2,6 +2,8 @@
 // in the page's pool.
 #pragma once
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "layout/values.h"
@@ -28,9 +30,31 @@ struct TableLayout {
     int spacing = 0;
     int padding = 0;
     Length width;                      // asked for, in pixels or percent
-    int least_width = 0;               // with every column at its minimum
     std::vector<TableColumn> columns;  // every column that a cell begins in or spans
     std::vector<int> row_heights;      // one for every row
 };
+
+// What a column counts for when a width is shared out.
+using ColumnWeight = int (*)(const TableColumn&);
+
+inline int slack_of(const TableColumn& column) {
+    return std::max(column.maximum - column.minimum, 0);
+}
+
+inline int equal_weight(const TableColumn&) {
+    return 1;
+}
+
+// With the spacing between them.
+inline long long span_width(std::span<const TableColumn> columns, int TableColumn::*width, int spacing) {
+    long long sum = -spacing;
+    for (const TableColumn& column : columns) sum += spacing + column.*width;
+    return sum;
+}
+
+// With the columns as wide as they are now.
+inline long long table_width(const TableLayout& layout, int border) {
+    return 2 * (border + layout.spacing) + span_width(layout.columns, &TableColumn::width, layout.spacing);
+}
 
 }  // namespace vexa

@@ -7,23 +7,12 @@ namespace {
 
 using Columns = std::span<TableColumn>;
 
-// With the spacing between them.
-long long span_width(Columns columns, int TableColumn::*width, int spacing) {
-    long long sum = -spacing;
-    for (const TableColumn& column : columns) sum += spacing + column.*width;
-    return sum;
-}
-
-int slack_of(const TableColumn& column) {
-    return std::max(column.maximum - column.minimum, 0);
-}
-
 int maximum_of(const TableColumn& column) {
     return column.maximum;
 }
 
 // Shares `extra` out by weight. It goes from the last column to the first, which gets what rounding leaves.
-void share_out(Columns columns, int TableColumn::*width, long long extra, int (*weight)(const TableColumn&)) {
+void share_out(Columns columns, int TableColumn::*width, long long extra, ColumnWeight weight) {
     long long weights = 0;
     for (const TableColumn& column : columns) weights += weight(column);
     for (auto column = columns.rbegin(); column != columns.rend() && weights > 0; ++column) {
@@ -44,7 +33,7 @@ void fit_minimum(Columns columns, int needed, int spacing) {
     for (TableColumn& column : columns) grow_to(column.minimum, column.maximum);
     const long long missing = needed - span_width(columns, &TableColumn::minimum, spacing);
     if (missing <= 0) return;
-    share_out(columns, &TableColumn::minimum, missing, [](const TableColumn&) { return 1; });
+    share_out(columns, &TableColumn::minimum, missing, equal_weight);
     for (TableColumn& column : columns) column.maximum = column.minimum;
 }
 
@@ -83,34 +72,27 @@ void fit_spanning_cells(const OpenTable& table) {
     }
 }
 
-int frame_width(const TableLayout& layout) {
-    return 2 * layout.atom->table().border + layout.spacing;
-}
-
-void start_at_minimum(TableLayout& layout) {
-    long long width = frame_width(layout);
-    for (TableColumn& column : layout.columns) {
-        column.width = column.minimum;
-        width += layout.spacing + column.minimum;
-    }
-    layout.least_width = bounded(width);
+// Returns the width of the table.
+int start_at_minimum(TableLayout& layout) {
+    for (TableColumn& column : layout.columns) column.width = column.minimum;
+    return bounded(table_width(layout, layout.atom->table().border));
 }
 
 // These two settle the width that was asked for, and return the least that the table can be given.
-int settle_nested_width(TableLayout& layout, const OpenTable& outer) {
+int settle_nested_width(TableLayout& layout, int narrowest, const OpenTable& outer) {
     if (layout.width.in_pixels() && outer.cell_atom != nullptr && outer.cell.colspan == 1) {
         Length& wanted = outer.layout->columns[static_cast<size_t>(outer.cell.column)].wanted;
         wanted = std::max(wanted, layout.width);
-        grow_to(layout.width.value, layout.least_width);
+        grow_to(layout.width.value, narrowest);
     }
-    return layout.least_width;
+    return narrowest;
 }
 
-int settle_outermost_width(TableLayout& layout, int view_width) {
-    if (!layout.width.given()) return layout.least_width;
+int settle_outermost_width(TableLayout& layout, int narrowest, int view_width) {
+    if (!layout.width.given()) return narrowest;
     long long asked = layout.width.value;
     if (layout.width.in_percent()) asked = (view_width - layout.atom->left) * asked / kWholePercent;
-    layout.width = Length::pixels(std::max(bounded(asked), layout.least_width));
+    layout.width = Length::pixels(std::max(bounded(asked), narrowest));
     return layout.width.value;
 }
 
@@ -118,8 +100,8 @@ int preferred_width(const OpenTable& table) {
     const TableLayout& layout = *table.layout;
     if (layout.width.in_pixels()) return layout.width.value;
 
-    const int cell_borders = table.cell.border > 0 ? 2 : 0;
-    long long width = frame_width(layout);
+    const int cell_borders = 2 * table.cell.border;  // the last cell stands for all
+    long long width = 2 * layout.atom->table().border + layout.spacing;
     for (const TableColumn& column : layout.columns) {
         const int wanted = column.wanted.value + cell_borders;
         const bool fixed = column.wanted.in_pixels() && wanted >= column.minimum;
@@ -140,10 +122,10 @@ void measure_table(RenderState& pass) {
     const OpenTable& table = pass.tables.back();
     TableLayout& layout = *table.layout;
     fit_spanning_cells(table);
-    start_at_minimum(layout);
+    const int narrowest = start_at_minimum(layout);
     const int least = layout.outer != nullptr
-                          ? settle_nested_width(layout, pass.tables[pass.tables.size() - 2])
-                          : settle_outermost_width(layout, pass.page.view_content_width());
+                          ? settle_nested_width(layout, narrowest, pass.tables[pass.tables.size() - 2])
+                          : settle_outermost_width(layout, narrowest, pass.page.view_content_width());
     grow_to(pass.extent.content_width, least + layout.atom->left);
     grow_to(pass.extent.widest_line, preferred_width(table) + layout.atom->left);
     frame_rows(layout);

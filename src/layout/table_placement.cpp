@@ -20,14 +20,7 @@ int available_width(const LayoutState& state, const Atom& atom) {
     return layout.width.in_percent() ? bounded(1LL * base * layout.width.value / kWholePercent) : base;
 }
 
-// Both with the spacing between them.
-int columns_width(const TableLayout& layout, int first, int count) {
-    long long width = -layout.spacing;
-    for (const TableColumn& column : std::span(layout.columns).subspan(first, count))
-        width += layout.spacing + column.width;
-    return bounded(width);
-}
-
+// With the spacing between them.
 int rows_height(const TableLayout& layout, int first, int count) {
     long long height = -layout.spacing;
     for (const int row : std::span(layout.row_heights).subspan(first, count)) height += layout.spacing + row;
@@ -152,7 +145,8 @@ void open_cell(LayoutState& state, Atom& atom) {
     leave_present_flow(state, table);
 
     const Cell& cell = atom.cell();
-    atom.width = columns_width(layout, cell.column, cell.colspan);
+    const auto columns = std::span(layout.columns).subspan(cell.column, cell.colspan);
+    atom.width = bounded(span_width(columns, &TableColumn::width, layout.spacing));
     state.cells.push_back(&atom);
     state.anchored.push_back({&atom, table.atom});
     state.flow = state.inner_flow(&atom, atom.width - 2 * frame_of(cell, layout));

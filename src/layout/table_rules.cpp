@@ -10,9 +10,9 @@ namespace {
 constexpr int kDefaultCellSpacing = 2;
 constexpr int kDefaultCellPadding = 1;
 
-// A number below 2 says nothing.
+// A span of one column or row, or none, says nothing.
 void read_span(const Attribute& attribute, int& span, int most) {
-    if (const int asked = atooi(attribute.value.value_or("")); asked >= 2) span = std::min(asked, most);
+    if (const int asked = atooi(attribute.value.value_or("")); asked > 1) span = std::min(asked, most);
 }
 
 void read_backdrop(RenderState& pass, const Attribute& attribute) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/text.h"
+#include "layout/word_breaks.h"
 #include "page/browser_context.h"
 
 namespace vexa {
@@ -89,15 +90,12 @@ struct LineEnd {
 
 // Where the line that begins `text` ends. A line break takes a column too.
 LineEnd end_of_line(std::string_view text, size_t columns) {
-    constexpr std::string_view kBreakBefore = "([{";
-    constexpr std::string_view kBreakAfter = " !%)]}?-";
-
     size_t break_point = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\r' || c == '\n') return {i, i + (text.substr(i).starts_with("\r\n") ? 2 : 1)};
-        if (kBreakBefore.find(c) != std::string_view::npos) break_point = i;
-        if (kBreakAfter.find(c) != std::string_view::npos) break_point = i + 1;
+        if (is_opening_bracket(c)) break_point = i;
+        if (c == ' ' || breaks_after(c)) break_point = i + 1;
         if (i + 1 >= columns) {
             const size_t length = break_point > 0 ? break_point : i + 1;
             return {length, length};

@@ -25,10 +25,6 @@ size_t after_character(std::string_view text, size_t at, Encoding encoding) {
     return std::min(at + (begins_pair(text[at], encoding) ? 2 : 1), text.size());
 }
 
-constexpr bool breaks_after(char c) {
-    return c == '-' || c == '!' || c == '%' || c == ')' || c == ']' || c == '}' || c == '?';
-}
-
 }  // namespace
 
 bool breaks_before(char c, Encoding encoding) {

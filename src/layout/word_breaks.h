@@ -13,6 +13,10 @@ constexpr bool is_opening_bracket(char c) {
     return c == '(' || c == '[' || c == '{';
 }
 
+constexpr bool breaks_after(char c) {
+    return c == '-' || c == '!' || c == '%' || c == ')' || c == ']' || c == '}' || c == '?';
+}
+
 // For the first byte of a character.
 bool breaks_before(char c, Encoding encoding);
 

@@ -69,6 +69,8 @@ struct Panel {
     ImageRecord* backdrop = nullptr;
 };
 
+constexpr int kRuleMargin = 12;  // above and below the bar, within its box
+
 struct Table : Panel {
     TableLayout* layout = nullptr;
 };

@@ -39,6 +39,8 @@ constexpr int kControlCharacterWidth = 11;
 constexpr int kControlRowHeight = 16;
 constexpr int kControlHeight = 24;   // of a control with one row
 constexpr int kControlPadding = 24;  // both sides of a field's text or a button's caption together
+constexpr int kFileNameWidth = 100;  // beside the button of a file chooser
+constexpr int kOptionGroupIndent = 10;
 constexpr int kUrlEntryHeight = 32;
 constexpr int kUrlHistoryRowHeight = 28;
 constexpr int kUrlHistoryLimit = 10;
@@ -111,8 +113,7 @@ struct Control {
     ControlType type = ControlType::Text;
     FormRecord* form = nullptr;
     std::optional<std::string> name;
-    std::optional<std::string>
-        value;  // as the page gives it: a caption, what is submitted, or the first text
+    std::optional<std::string> value;  // from the page: a caption, what is submitted, or the first text
     FocusHints hints;
 
     bool checked = false;
