@@ -13,9 +13,9 @@
 
 namespace vexa {
 
-#define VEXA_COUNT(name) +1
-constexpr size_t kNameCount = 0 VEXA_MEMBER_NAMES(VEXA_COUNT);
-#undef VEXA_COUNT
+#define VEXA_LISTED(name) Name::name,
+constexpr size_t kNameCount = std::initializer_list<Name>{VEXA_MEMBER_NAMES(VEXA_LISTED)}.size();
+#undef VEXA_LISTED
 
 struct ScriptContext {
     static constexpr size_t kKeptIndexes = 128;

@@ -10,7 +10,7 @@ BrowserContext* vexa_page;
 namespace vexa {
 
 std::string UserAgent::text() const {
-    const std::string product = "Quorin/" + firmware;
+    std::string product = "Quorin/" + firmware;
     if (firmware.size() < kFirmwareLength) return product;
     return product + "/00-000 Firefox/0.8.0+ (vexa2 TV Res" + screen + "  mac_addr=" + hardware_address + ")";
 }

@@ -30,7 +30,8 @@ struct TimerRecord {
 std::map<TimerId, std::shared_ptr<TimerRecord>, std::greater<>> timers;
 TimerId last_id = kNoTimer;
 
-void fire(TimerId id, const std::shared_ptr<TimerRecord> timer, PageRecord& page) {
+void fire(TimerId id, PageRecord& page) {
+    const std::shared_ptr<TimerRecord> timer = timers.at(id);  // kept, should the callback delete it
     timer->state = TimerState::Firing;
     if (timer->callback && page.state < PageState::RelayoutToTarget) timer->callback(page);
     if (timer->state != TimerState::Firing) return;  // the callback has armed it anew
@@ -72,7 +73,7 @@ void fire_due_timers(PageRecord& page) {
         const TimerId id = place->first;
         const TimerRecord& timer = *place->second;
         if (timer.state == TimerState::Armed && timer.owner == &page && timer.due - now > kLongestDelayMs) {
-            fire(id, place->second, page);
+            fire(id, page);
             place = timers.upper_bound(id);  // the callback may have changed the list
         } else {
             ++place;

@@ -58,7 +58,7 @@ DataEntry entry_at(const uint8_t* bytes) {
 
 // Takes up to `count` bytes off the front.
 std::string take(std::string_view& text, size_t count) {
-    const std::string taken(text.substr(0, count));
+    std::string taken(text.substr(0, count));
     text.remove_prefix(taken.size());
     return taken;
 }

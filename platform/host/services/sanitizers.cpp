@@ -1,7 +1,5 @@
 // What the sanitizers are to overlook, all of it inside DirectFB. A build without them never calls these.
 
-// NOLINTBEGIN(bugprone-reserved-identifier)
-
 // DirectFB never frees the buffers of its dispatcher, or its record of each thread that calls it. What it
 // loses while starting is excused in screen.cpp.
 extern "C" const char* __lsan_default_suppressions() {
@@ -21,5 +19,3 @@ extern "C" const char* __tsan_default_suppressions() {
            "race:direct_mutex_deinit\n"
            "race:libfusion\n";
 }
-
-// NOLINTEND(bugprone-reserved-identifier)
