@@ -95,6 +95,30 @@ TEST_F(Box, WgetReportsItsProgress) {
     EXPECT_THAT(file_text("/tmp/log"), testing::HasSubstr("404"));
 }
 
+TEST_F(Box, FetchesThatOverlapKeepEachOthersCookies) {
+    put_script("/opt/zeruvavu/default/cookie.cgi", R"(case $QUERY_STRING in slow=*)
+            touch /tmp/asked
+            until [ -e /tmp/answer ]; do sleep 0.01; done
+        esac
+        printf 'Content-Type: text/plain\nSet-Cookie: %s\n\n%s' "$QUERY_STRING" "$HTTP_COOKIE")");
+    const auto set_cookie = [](const std::string& cookie) {
+        return Command{.arguments = {"wget", "-q", "--keep-session-cookies", "--save-cookies", "/tmp/jar",
+                                     "--load-cookies", "/tmp/jar", "-O", "/tmp/sent",
+                                     kServer + ("/cookie.cgi?" + cookie)}};
+    };
+    run_program(set_cookie("login=old"));
+    run_program(set_cookie("spent=1"));
+    Child slow(set_cookie("slow=1"));
+    ASSERT_TRUE(eventually([] { return access("/tmp/asked", F_OK) == 0; }));
+    run_program(set_cookie("login=new"));
+    run_program(set_cookie("spent=1;Max-Age=0"));
+    put_file("/tmp/answer", "");
+    EXPECT_EQ(slow.wait(), 0);
+
+    run_program(set_cookie("last=1"));
+    EXPECT_EQ(file_text("/tmp/sent"), "login=new; slow=1");
+}
+
 TEST(RunCommand, HelpNamesEveryKey) {
     const std::string help = program_output({.arguments = {source_file("run"), "--help"}}).value_or("");
     for (const host::RemoteButton& button : host::kRemoteButtons) {
