@@ -30,6 +30,12 @@ TEST_F(LayoutPass, TheFragmentGoesBeforeOnloadset) {
     EXPECT_EQ(page().focused, &text("b"));
 }
 
+TEST_F(LayoutPass, ARelativeBaseStaysWhereItIs) {
+    show("<base href=sub/>");
+    lay_out_again();
+    EXPECT_EQ(page().base_url, "file:///tmp/sub/");
+}
+
 TEST_F(LayoutPass, WhatWasTypedLastsUntilAScriptChangesTheControl) {
     show("<input id=f value=''><br><textarea id=t></textarea>");
     const auto field = [] { return std::get<TextField>(control(0).state); };
