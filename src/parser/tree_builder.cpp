@@ -16,6 +16,13 @@
 namespace vexa {
 namespace {
 
+// The members that hold a document and its forms together. A form or an input of such a name must not take
+// their place.
+constexpr std::string_view kStructuralMembers[] = {
+    "_prototype",    "attributes", "childNodes",      "documentElement", "elements",
+    "firstChild",    "forms",      "lastChild",       "nextSibling",     "nodeType",
+    "ownerDocument", "parentNode", "previousSibling", "styleSheets"};
+
 std::string_view take_entry(std::string_view& token) {
     const std::string_view entry = token.substr(0, token.find(kTokenSeparator));
     token.remove_prefix(std::min(entry.size() + 1, token.size()));
@@ -47,7 +54,8 @@ void add_attributes(ParserState& state, StartTag& tag, std::string_view entries)
 // Lists the element in one of its owner's collections, and makes it a member under its name.
 void register_with(const Object& owner, Name collection, const StartTag& tag) {
     append_item(seGetObjectEx(owner, collection), tag.element);
-    if (!tag.name.empty()) sePutObjectEx(owner, tag.name, tag.element);
+    if (!tag.name.empty() && std::ranges::count(kStructuralMembers, tag.name) == 0)
+        sePutObjectEx(owner, tag.name, tag.element);
 }
 
 void register_form(PageRecord& page, const StartTag& tag) {

@@ -63,6 +63,14 @@ TEST_F(TreeBuilder, RegistersFormsAndTheirInputs) {
         evaluate("[document.forms.length, document.forms[0].elements.length, document.f.elements.length,"
                  "document.f.a.value, document.forms[1].elements[1].value].join()"),
         "2,0,2,1,2");
+
+    parse(
+        "<form name=forms action=x><input name=attributes><input name=elements><input "
+        "name=firstChild></form>");
+    EXPECT_EQ(
+        evaluate(
+            "(f = document.forms[0], [f.attributes.length, f.elements.length, f.firstChild.name].join())"),
+        "2,3,attributes");
 }
 
 TEST_F(TreeBuilder, FillsTitlesAndTextAreas) {
