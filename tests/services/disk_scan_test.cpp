@@ -170,6 +170,19 @@ TEST_F(Scan, TheBoxRebootsIfTheCheckerAsksOrTheMountFails) {
     EXPECT_EQ(calls_of("reboot").size(), 2U);
 }
 
+TEST_F(Scan, ServicesThatWillNotStopAreGivenUpOnAndThoseTooNewAreNotStarted) {
+    const Replaced script("/etc/init_ezr", "exit 1");
+    const Replaced pidof("/bin/pidof", "[ $1 != smbd ]");
+    EXPECT_EQ(stop_ezr(), 0);
+    EXPECT_THAT(calls_of("pidof"), ElementsAre(Arguments{"smbd"}, Arguments{"nmbd"}, Arguments{"nmbd"}));
+
+    put_file("/ezr/apps/MIN_FIRMWARE_VER", "99-00");
+    EXPECT_EQ(start_ezr(), 0);
+    unlink("/ezr/apps/MIN_FIRMWARE_VER");
+    EXPECT_EQ(start_ezr(), 1);
+    EXPECT_THAT(calls_of("init_ezr"), ElementsAre(Arguments{"stop"}, Arguments{"start"}));
+}
+
 TEST(ScanProgress, IsThatOfTheLastWholeLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"1 250 1000\n", "Pass stage 1 : 25%"},

@@ -279,20 +279,20 @@ TEST_F(Pasting, AFatDriveRefusesFourGibibytes) {
                 Succeeds());
 }
 
-TEST_F(Pasting, ProgressIsReportedEverySixteenMebibytesOfALargeItem) {
-    plant(kUsb, {{"empty", ""}, {"large", ""}, {"small", ""}});
-    std::filesystem::resize_file(kUsb + "/small", 20 * kMebibyte);
-    std::filesystem::resize_file(kUsb + "/large", 40 * kMebibyte);
+TEST_F(Pasting, ProgressIsReportedAfterEachFileAndEverySixteenMebibytesOfALargeItem) {
+    plant(kUsb, {{"empty", ""}, {"large/a", ""}, {"large/b", ""}, {"small", ""}});
+    for (const char* file : {"/small", "/large/a", "/large/b"})
+        std::filesystem::resize_file(kUsb + file, 20 * kMebibyte);
     operate(ClearSelection);
-    select_items({kUsb + "/empty", kUsb + "/small", kUsb + "/large"});
+    select_items({kUsb + "/empty", kUsb + "/small", kUsb + "/large/"});
 
     testing::internal::CaptureStderr();
     operate(CopyHere, kSata);
     const std::string output = testing::internal::GetCapturedStderr();
     std::vector<std::string_view> lines = split(output, '\n');
     std::erase_if(lines, [](std::string_view line) { return !contains(line, "items"); });
-    EXPECT_THAT(lines, ElementsAre("2 / 3 items - 100%", "3 / 3 items - 40%", "3 / 3 items - 80%",
-                                   "3 / 3 items - 100%"));
+    EXPECT_THAT(lines, ElementsAre("2 / 3 items - 100%", "3 / 3 items - 40%", "3 / 3 items - 50%",
+                                   "3 / 3 items - 80%", "3 / 3 items - 100%"));
 }
 
 }  // namespace
