@@ -220,15 +220,17 @@ TEST_F(Pasting, ACancelLeavesNoHalfCopy) {
 TEST_F(Pasting, AProcessKilledInMidMoveLosesNothing) {
     const pid_t mover = fork();
     if (mover == 0) {
+        // The write that passes the limit ends the process on the spot, with no clean-up and no core dump.
+        prctl(PR_SET_DUMPABLE, 0);
         const rlimit largest_file = {2 * kMebibyte, 2 * kMebibyte};
         setrlimit(RLIMIT_FSIZE, &largest_file);
-        std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+        std::signal(SIGXFSZ, SIG_DFL);
         operate(MoveHere, kSata);
         _exit(0);
     }
     int status = 0;
     waitpid(mover, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
     EXPECT_EQ(file_text(kSata + "/album/film").size(), 2 * kMebibyte);
 
     // What it left behind does not pass for a finished copy.
