@@ -14,8 +14,12 @@ extern "C" const char* __lsan_default_options() {
 // When it lets go of an object it is careless with its own mutexes, and it does not join all its threads.
 extern "C" const char* __tsan_default_suppressions() {
     return "mutex:libdirect\n"
-           "deadlock:libdirect\n"
            "thread:libdirect\n"
            "race:direct_mutex_deinit\n"
            "race:libfusion\n";
+}
+
+// It also destroys mutexes that it still holds, until the deadlock detector loses count and aborts.
+extern "C" const char* __tsan_default_options() {
+    return "detect_deadlocks=0";
 }
