@@ -103,7 +103,8 @@ std::optional<std::string> seGetStringEx(const Object& object, Key key);  // num
 std::optional<int32_t> seGetNumberEx(const Object& object, Key key);      // only a finite number
 bool seGetBoolEx(const Object& object, Key key);
 
-void sePutObjectEx(const Object& object, Key key, const Object& value);  // null for an empty handle
+// An empty handle puts null. False for that, and if there was no memory for the member.
+bool sePutObjectEx(const Object& object, Key key, const Object& value);
 void sePutStringEx(const Object& object, Key key, std::string_view value);
 void sePutNumberEx(const Object& object, Key key, int32_t value);
 void sePutBoolEx(const Object& object, Key key, bool value);
@@ -137,7 +138,8 @@ private:
     ScriptContext& context_;
 };
 
-// For tests, which cannot wait for the real limit. It holds for every context.
+// How long one run may take, in every context. Tests, which cannot wait for the real limit, set their own.
+std::chrono::milliseconds script_time_limit();
 void set_script_time_limit(std::chrono::milliseconds limit);
 
 // ---- Native functions ----

@@ -59,9 +59,9 @@ inline duk_tval* read(const Object& object, const Key& key) {
 }
 
 // The engine's own way, which knows about arrays, accessors and tables that must grow. `value` may be null.
-void define(ScriptContext& context, duk_hobject* object, duk_hstring* key, duk_tval* value,
+bool define(ScriptContext& context, duk_hobject* object, duk_hstring* key, duk_tval* value,
             duk_uint_t flags) {
-    guarded(context, [&] {
+    return guarded(context, [&] {
         duk_push_hobject(context.thread, object);
         duk_push_hstring(context.thread, key);
         if (value) duk_push_tval(context.thread, value);
@@ -90,21 +90,23 @@ bool append_entry([[maybe_unused]] ScriptContext& context, duk_hobject* object, 
     return true;
 }
 
-void write(const Object& object, const Key& key, duk_tval value) {
-    if (!object) return;
+bool write(const Object& object, const Key& key, duk_tval value) {
+    if (!object) return false;
     ScriptContext& context = *object.context();
     duk_hobject* target = engine_object(object);
     const InternedText name(context, key);
-    if (!name.get()) return;
+    if (!name.get()) return false;
 
     const int entry = find_entry(context, target, name.get());
     if (entry != kNoEntry ? replace_entry(context, target, entry, value)
-                          : append_entry(context, target, name.get(), value))
+                          : append_entry(context, target, name.get(), value)) {
         hooks::member_changed(context.thread, target, name.get());
-    else if (!is_array_length(context, target, name.get()))
-        define(context, target, name.get(), &value, DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WEC);
-    else if (DUK_TVAL_IS_NUMBER(&value))  // anything else would have to be converted
-        define(context, target, name.get(), &value, DUK_DEFPROP_HAVE_VALUE);
+        return true;
+    }
+    if (!is_array_length(context, target, name.get()))
+        return define(context, target, name.get(), &value, DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WEC);
+    // Anything but a number would have to be converted.
+    return DUK_TVAL_IS_NUMBER(&value) && define(context, target, name.get(), &value, DUK_DEFPROP_HAVE_VALUE);
 }
 
 std::optional<std::string> number_text(ScriptContext& context, double number) {
@@ -194,12 +196,15 @@ bool seGetBoolEx(const Object& object, Key key) {
     return value && duk_js_toboolean(value);
 }
 
-void sePutObjectEx(const Object& object, Key key, const Object& value) {
+bool sePutObjectEx(const Object& object, Key key, const Object& value) {
     // Objects of another page's context would not last.
-    if (!value || value.context() != object.context()) return sePutNullEx(object, key);
+    if (!value || value.context() != object.context()) {
+        sePutNullEx(object, key);
+        return false;
+    }
     duk_tval reference{};
     DUK_TVAL_SET_OBJECT(&reference, engine_object(value));
-    write(object, key, reference);
+    return write(object, key, reference);
 }
 
 void sePutStringEx(const Object& object, Key key, std::string_view value) {

@@ -31,6 +31,10 @@ uintptr_t stack_position() {
 
 }  // namespace
 
+std::chrono::milliseconds script_time_limit() {
+    return std::chrono::milliseconds(time_limit_ms.load());
+}
+
 void set_script_time_limit(std::chrono::milliseconds limit) {
     time_limit_ms = static_cast<int>(limit.count());
 }
@@ -48,8 +52,7 @@ Watchdog::Run::Run(ScriptContext& context)
         watchdog_.set_memory_limit();
     }
     if (!outer_ || outer_->pauses > 0)
-        watchdog_.allowance_ =
-            Allowance{.deadline = Clock::now() + std::chrono::milliseconds(time_limit_ms.load())};
+        watchdog_.allowance_ = Allowance{.deadline = Clock::now() + script_time_limit()};
 }
 
 Watchdog::Run::~Run() {

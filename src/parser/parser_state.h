@@ -1,6 +1,7 @@
 // What the tokenizer and the tree builder share during one parse.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "page/browser_context.h"
@@ -12,6 +13,7 @@ struct ParserState {
     BrowserRecord& browser;
     PageRecord& page;
     OpenElements open;
+    std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
 
     // These follow the tags as written, so they can differ from what `open` holds.
     bool link_open = false;

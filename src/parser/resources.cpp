@@ -5,6 +5,7 @@
 #include "fetch/documents.h"
 #include "fetch/image_queue.h"
 #include "parser/css_parser.h"
+#include "runtime/events.h"
 #include "script/page_script.h"
 
 namespace vexa {
@@ -47,11 +48,27 @@ void load_pictures(ParserState& state, const StartTag& tag) {
     if (focus_url && !contains(*focus_url, "#")) load_picture(state, tag.focus_image, *focus_url);
 }
 
+// Each script and sheet takes a limited time, but a page can have thousands. Once it has kept the viewer
+// waiting for as long as one script may, they can give up the rest of it, as they would a fetch.
+void let_viewer_give_up(ParserState& state) {
+    if (std::chrono::steady_clock::now() - state.began < script_time_limit()) return;
+    while (!state.finished && poll_key(state.browser).type != GR_EVENT_TIMEOUT)
+        state.finished = cancels_wait(key_of(state.browser.event));
+}
+
+// After a script or a sheet. Once the page has been sent elsewhere, the rest of this document must not undo
+// that.
+void end_if_unwanted(ParserState& state) {
+    let_viewer_give_up(state);
+    if (state.page.state >= PageState::Load || is_stopping(state.browser)) state.finished = true;
+}
+
 void load_style_sheet(ParserState& state, const StartTag& tag) {
     if (!tag.enabled) return;
     const auto path = vexa_load_misc(state.browser, tag.resource_url, state.page.base_url);
     const auto text = path ? read_file(*path, kLongestDocument) : std::nullopt;
     if (text && !text->empty()) style_parser(*text, tag.element);
+    end_if_unwanted(state);
 }
 
 }  // namespace
@@ -81,9 +98,7 @@ void run_script(ParserState& state, const StartTag& tag, std::string_view conten
     } else if (!content.empty()) {
         javascript_run(page, content);
     }
-
-    // Once a script has sent the page elsewhere, the rest of this document must not undo that.
-    if (page.state >= PageState::Load || is_stopping(state.browser)) state.finished = true;
+    end_if_unwanted(state);
 }
 
 }  // namespace vexa

@@ -30,6 +30,7 @@ struct Wait {
     milliseconds timeout;
     pid_t child = kNoChild;
     bool for_viewer = false;
+    bool fires_timers = true;
 };
 
 EventHandlers event_handlers;
@@ -82,7 +83,8 @@ bool timers_occupy(PageRecord& page, const Wait& wait) {
 }
 
 GrEvent next_event(BrowserContext* context, const Wait& wait) {
-    if (context && context->current_page && timers_occupy(*context->current_page, wait)) return kTimeOut;
+    PageRecord* page = context ? context->current_page : nullptr;
+    if (page && wait.fires_timers && timers_occupy(*page, wait)) return kTimeOut;
     if (context && context->injected_key != RemoteKey::None)
         return {GR_EVENT_KEY_DOWN,
                 static_cast<uint32_t>(std::exchange(context->injected_key, RemoteKey::None))};
@@ -119,6 +121,10 @@ GrEvent get_event(BrowserRecord& browser, milliseconds timeout, pid_t child) {
 
 GrEvent await_key(BrowserRecord& browser, milliseconds timeout) {
     return take_event(browser, {.timeout = timeout, .for_viewer = true});
+}
+
+GrEvent poll_key(BrowserRecord& browser) {
+    return take_event(browser, {.timeout = milliseconds::zero(), .fires_timers = false});
 }
 
 void clear_event(BrowserRecord& browser) {

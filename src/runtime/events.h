@@ -22,6 +22,9 @@ GrEvent get_event(BrowserRecord& browser, std::chrono::milliseconds timeout, pid
 // The same for a loop that has nothing to do but wait for the viewer; vexa_key_waits tells the host so.
 GrEvent await_key(BrowserRecord& browser, std::chrono::milliseconds timeout);
 
+// The next key if one is waiting, or else a time-out. No timer fires.
+GrEvent poll_key(BrowserRecord& browser);
+
 // Throws away the keys that are waiting.
 void clear_event(BrowserRecord& browser);
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/clock.h"
+#include "engine/engine.h"
 
 namespace vexa {
 namespace {
@@ -74,6 +75,7 @@ void fire_due_timers(PageRecord& page) {
         const TimerRecord& timer = *place->second;
         if (timer.state == TimerState::Armed && timer.owner == &page && timer.due - now > kLongestDelayMs) {
             fire(id, page);
+            if (std::chrono::milliseconds(timer_now_ms() - now) >= script_time_limit()) return;
             place = timers.upper_bound(id);  // the callback may have changed the list
         } else {
             ++place;

@@ -28,7 +28,8 @@ void vexa_del_timer(TimerId id);
 // Deletes the page's timers and those without an owner; with no page, every timer.
 void vexa_flush_timer(const PageRecord* owner);
 
-// The event source's part: fires the page's timers that are due, newest first.
+// The event source's part: fires the page's timers that are due, newest first. Once they have taken as long
+// as one script may, the rest wait for the next call, so that keys get their turn.
 void fire_due_timers(PageRecord& page);
 
 }  // namespace vexa

@@ -34,8 +34,8 @@ std::optional<int> index_of(const Object& list, const Object& item) {
 
 int append_item(const Object& list, const Object& item) {
     const int end = list_end(list);
-    sePutObjectEx(list, end, item);
-    sePutNumberEx(list, Name::length, end + 1);
+    // A list that claimed more than it has would be counted at every further append.
+    if (sePutObjectEx(list, end, item)) sePutNumberEx(list, Name::length, end + 1);
     return end;
 }
 

@@ -2,7 +2,9 @@
 
 #include "base/clock.h"
 #include "parser/tree_text.h"
-#include "support/box.h"
+#include "script/lists.h"
+#include "support/host.h"
+#include "support/script_time.h"
 
 namespace vexa {
 namespace {
@@ -159,6 +161,26 @@ TEST_F(TreeBuilder, ObeysAScriptThatNavigates) {
     EXPECT_EQ(page().url, "http://h/next");
     EXPECT_FALSE(page().refresh);
     EXPECT_EQ(pss, nullptr);
+}
+
+TEST_F(TreeBuilder, LetsTheViewerGiveUpARowOfEndlessScripts) {
+    const ShortScriptTime limit(std::chrono::milliseconds(20));
+    const std::string html = "<title>first</title><script>for (;;);</script><title>last</title>";
+    post_key(RemoteKey::Down);
+    parse(html);
+    EXPECT_EQ(page().title, "last");
+
+    post_key(RemoteKey::Down);
+    post_key(RemoteKey::Escape);
+    parse(html);
+    EXPECT_EQ(page().title, "first");
+}
+
+TEST_F(TreeBuilder, ListsNoFormThatThereWasNoMemoryFor) {
+    parse("<form>");
+    const Object forms = seGetObjectEx(page().document, Name::forms);
+    append_item(forms, {});
+    EXPECT_EQ(seGetNumberEx(forms, Name::length), 1);
 }
 
 }  // namespace

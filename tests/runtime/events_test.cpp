@@ -4,6 +4,7 @@
 
 #include "base/process.h"
 #include "support/screen_fixture.h"
+#include "support/script_time.h"
 
 namespace vexa {
 namespace {
@@ -117,6 +118,22 @@ TEST_F(Events, KeysReachAnIdlePageBehindAFastInterval) {
         EXPECT_EQ(page.state, PageState::Idle);
         EXPECT_EQ(fired, round);
     }
+}
+
+TEST_F(Events, SlowTimersLeaveAKeyItsTurn) {
+    const ShortScriptTime limit(5ms);
+    int fired = 0;
+    for (int timers = 0; timers < 3; ++timers) {
+        start(-1, Repeat::Once, [&](PageRecord& /*owner*/) {
+            ++fired;
+            std::this_thread::sleep_for(10ms);
+        });
+    }
+    post_key(RemoteKey::Up);
+    EXPECT_EQ(key_of(get_event(browser, 1h)), RemoteKey::Up);
+    EXPECT_EQ(fired, 1);
+    tick(2);
+    EXPECT_EQ(fired, 3);
 }
 
 }  // namespace
