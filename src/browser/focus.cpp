@@ -58,10 +58,11 @@ Rect with_overhang(Rect box) {
 
 // The focus ends up on the last part, so that a step in list order leaves the link.
 void paint_run(BrowserContext& context, PageRecord& page, Atom& first) {
+    Budget pixels = kPixelsPerPainting;
     for (Atom* part = &first; in_run(part, first.link); part = part->next) {
         if (!shows_focus(*part)) continue;
         page.focused = part;
-        data2screen(*part, page, context);
+        data2screen(*part, page, context, pixels);
     }
 }
 
@@ -94,9 +95,10 @@ void unfocusatom(BrowserRecord& browser, PageRecord& page) {
     if (focus == nullptr) return;
 
     const bool restored = restore_screen(page);
+    Budget pixels = kPixelsPerPainting;
     for (Atom* part = focus; part == focus || in_run(part, focus->link); part = part->prev) {
         if (part->kind == AtomKind::Marquee) rewind_marquee(*part);
-        if (!restored) data2screen(*part, page, *browser.context);
+        if (!restored) data2screen(*part, page, *browser.context, pixels);
     }
 }
 

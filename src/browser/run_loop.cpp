@@ -80,6 +80,8 @@ void lay_out(BrowserRecord& browser, PageRecord& page) {
         // A link followed on the way has set the flags of the next load.
         if (page.state != PageState::Load) page.load_flags.no_cache = false;
     }
+    // Links that are followed on focus can lead round in a circle, and no key would ever find the page idle.
+    if (page.state == PageState::RelayoutToTarget) page.state = PageState::Relayout;
     ShowPage(browser);
     if (std::exchange(browser.first_show, 0) != 0) alarm(kFirstShowAlarmSeconds);
 }

@@ -11,23 +11,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/budget.h"
 #include "engine/engine.h"
 #include "page/vocabulary.h"
 
 namespace vexa {
-
-// How much more of something a pass may do.
-class Budget {
-public:
-    explicit constexpr Budget(long long units) : left_(units) {}
-
-    bool spend(long long units) { return (left_ -= units) >= 0; }
-    void earn(long long units) { left_ += units; }
-    bool exhausted() const { return left_ < 0; }
-
-private:
-    long long left_;
-};
 
 struct Attribute {
     Attr code = Attr::Unknown;

@@ -21,14 +21,14 @@ int64_t pixels_needed(const Atom& atom, Size view) {
            pixels_of({std::min(atom.width, view.width), std::min(atom.height, view.height)});
 }
 
-void fill_marquee(LayoutState& state, Atom& atom) {
+void fill_marquee(LayoutState& state, Atom& atom, Budget& painted) {
     Marquee& marquee = atom.marquee();
     const TargetGuard guard(marquee.content);
     const Viewport viewport{.limit = marquee.content.size()};
 
     for (Atom* inner = &atom; inner != marquee.last;) {
         inner = inner->next;
-        paint_atom(*inner, state.page, state.context, viewport);
+        paint_atom(*inner, state.page, state.context, viewport, painted);
         inner->flags.hidden = true;
         if (inner->kind != AtomKind::Marquee) continue;
 
@@ -86,13 +86,14 @@ void close_marquee(LayoutState& state, Atom& last) {
 
 void fill_marquees(LayoutState& state) {
     int64_t budget = kMarqueePixelBudget;
+    Budget painted = kPixelsPerPainting;
     for (Atom* atom : state.marquees) {
         Marquee& marquee = atom->marquee();
         if (const int64_t needed = pixels_needed(*atom, state.page.view); needed <= budget) {
             marquee.content = GrNewClrmap(marquee.content_size);
             if (marquee.content) budget -= needed;
         }
-        fill_marquee(state, *atom);
+        fill_marquee(state, *atom, painted);
     }
 }
 

@@ -80,7 +80,7 @@ bool may_move(const Atom& atom, const PageRecord& page) {
     return atom.marquee().behaviour != Behaviour::Focus || looks_focused(atom, page);
 }
 
-bool step_marquee(Atom& atom, PageRecord& page, BrowserContext& context) {
+bool step_marquee(Atom& atom, PageRecord& page, BrowserContext& context, Budget& pixels) {
     Marquee& marquee = atom.marquee();
     if (marquee.pause > 0) {
         --marquee.pause;
@@ -91,7 +91,7 @@ bool step_marquee(Atom& atom, PageRecord& page, BrowserContext& context) {
     track.offset += track.forward ? marquee.step : -marquee.step;
     const bool looped =
         marquee.behaviour == Behaviour::Alternate ? bounce(marquee, track) : wrap_round(marquee, track);
-    const bool painted = paint_atom(atom, page, context, viewport_of(page));
+    const bool painted = paint_atom(atom, page, context, viewport_of(page), pixels);
 
     if (looped) {
         if (marquee.loops_left > 0 && --marquee.loops_left == 0) marquee.step = 0;
@@ -120,8 +120,9 @@ void start_marquee_motion(Atom& atom, bool hd) {
 
 bool scroll_marquee(BrowserContext& context, PageRecord& page) {
     bool painted = false;
+    Budget pixels = kPixelsPerPainting;
     for (Atom* atom : page.layout.marquees) {
-        if (may_move(*atom, page) && step_marquee(*atom, page, context)) painted = true;
+        if (may_move(*atom, page) && step_marquee(*atom, page, context, pixels)) painted = true;
     }
     return painted;
 }

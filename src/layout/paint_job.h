@@ -2,7 +2,7 @@
 #pragma once
 
 #include "graphics/primitives.h"
-#include "page/browser_context.h"
+#include "layout/painter.h"
 
 namespace vexa {
 
@@ -28,9 +28,9 @@ struct PaintJob {
 Viewport viewport_of(const PageRecord& page);
 bool looks_focused(const Atom& atom, const PageRecord& page);
 
-// False if the atom is hidden or out of view.
+// False if the atom is hidden or out of view, or the pixels are spent.
 bool paint_atom(const Atom& atom, const PageRecord& page, const BrowserContext& context,
-                const Viewport& viewport);
+                const Viewport& viewport, Budget& pixels);
 
 constexpr Rect shrunk(Rect box, int dx, int dy) {
     return {box.left + dx, box.top + dy, box.right - dx, box.bottom - dy};

@@ -139,6 +139,33 @@ void paint_by_kind(const PaintJob& job) {
     }
 }
 
+// Tables and boxes nest deeply on ordinary pages too, but there most of them show nothing or only a border.
+long long pixels_covered(const PaintJob& job, Size limit) {
+    const auto within_limit = [&](Rect box) {
+        const Rect part = intersection(box, Rect::at({}, limit));
+        return part.empty() ? 0 : 1LL * part.width() * part.height();
+    };
+    const auto of_panel = [&](const Panel& panel) {
+        const bool filled = panel.background != kNoColour || panel.backdrop != nullptr;
+        return within_limit(job.box) -
+               (filled ? 0 : within_limit(shrunk(job.box, panel.border, panel.border)));
+    };
+    switch (job.atom.kind) {
+        case AtomKind::Text:
+        case AtomKind::TextPiece:
+            return within_limit(job.focused ? focus_bar_of(job) : Rect{}) + within_limit(job.box);
+        case AtomKind::Table: return of_panel(job.atom.table());
+        case AtomKind::Box: return of_panel(job.atom.cell());
+        case AtomKind::Block: return of_panel(job.atom.block());
+        case AtomKind::MapArea:
+        case AtomKind::LinkHolder:
+        case AtomKind::SplitText:
+        case AtomKind::Cell:
+        case AtomKind::LineBreak: return 0;
+        default: return within_limit(job.box);
+    }
+}
+
 void paint_page_background(PageRecord& page, const BrowserContext& context) {
     const Rect view = Rect::at(page.frame_offset, page.view);
     paint_bar(view, page.colours.background);
@@ -171,20 +198,27 @@ void paint_outline(Rect corners, Colour colour) {
 }
 
 bool paint_atom(const Atom& atom, const PageRecord& page, const BrowserContext& context,
-                const Viewport& viewport) {
+                const Viewport& viewport, Budget& pixels) {
     if (atom.flags.hidden) return false;
     const Rect box = Rect::at(Point{atom.x, atom.y} + viewport.origin, {atom.width, atom.height});
     if (box.left >= viewport.limit.width || box.top >= viewport.limit.height || box.right < 1 ||
         box.bottom < 1)
         return false;
 
+    const PaintJob job{atom, page, context, box, looks_focused(atom, page)};
+    if (!pixels.spend(pixels_covered(job, viewport.limit))) return false;
     const FontLock lock;
-    paint_by_kind({atom, page, context, box, looks_focused(atom, page)});
+    paint_by_kind(job);
     return true;
 }
 
 void data2screen(Atom& atom, PageRecord& page, BrowserContext& context) {
-    paint_atom(atom, page, context, viewport_of(page));
+    Budget pixels = kPixelsPerPainting;
+    data2screen(atom, page, context, pixels);
+}
+
+void data2screen(Atom& atom, PageRecord& page, BrowserContext& context, Budget& pixels) {
+    paint_atom(atom, page, context, viewport_of(page), pixels);
 }
 
 void draw_frame(BrowserRecord& browser, PageRecord& page) {
@@ -194,9 +228,10 @@ void draw_frame(BrowserRecord& browser, PageRecord& page) {
 
     Atom* const focused = std::exchange(page.focused, nullptr);
     const Viewport viewport = viewport_of(page);
+    Budget pixels = kPixelsPerPainting;
     const FontLock lock;
     for (const Atom* atom = page.layout.atoms; atom != nullptr; atom = atom->next)
-        paint_atom(*atom, page, *browser.context, viewport);
+        paint_atom(*atom, page, *browser.context, viewport, pixels);
     page.focused = focused;
 }
 

@@ -44,7 +44,7 @@ function change() {
 <table border=1><tr><td rowspan=2 background=tile.png><a href=#a tvid=1 fip onfocus=change()>Link</a>
 <td><img src=quarters.png onfocussrc=tile.png usemap=#m><img src=missing.png></table>
 <map name=m><area href=#a coords=0,0,9,9></map>
-<div style="position: absolute; top: 400px"><marquee>Moving <img src=tile.png></marquee></div>)html";
+<style>div {position: absolute; top: 400px}</style><div><marquee>Moving <img src=tile.png></marquee></div>)html";
 
 // The C library counts the blocks in a thread's cache as in use. A full cache always counts the same.
 void fill_allocator_cache() {

@@ -73,6 +73,11 @@ TEST_F(Focus, APageCanNameTargetsAndRedirects) {
     EXPECT_THAT(page().url, EndsWith("next.html"));
 }
 
+TEST_F(Focus, LinksFollowedOnFocusCannotCircleForEver) {
+    show(R"(<a href="#b" name="a" onfocusload>a</a> <a href="#a" name="b" onfocusload>b</a>)");
+    EXPECT_EQ(page().state, PageState::Idle);
+}
+
 TEST_F(Focus, HandlersHearOfEachMoveInOrder) {
     show(R"html(<script>heard = ''</script><body onload="heard += 'load '">
             <a href="a" onfocus="heard += 'a+ '" onblur="heard += 'a- '">a</a>

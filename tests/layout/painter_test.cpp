@@ -209,6 +209,17 @@ TEST_F(MarqueeTest, FocusMarqueeMovesOnlyWithTheFocus) {
     EXPECT_EQ(marquee().pause, 20);
 }
 
+TEST_F(PainterTest, LeavesOutTheRestOfAHeapOfFilledBoxes) {
+    const auto heap_under_blue = [](const std::string& style) {
+        std::string markup = "<style>div {width: 1000px; height: 600px; " + style + "}</style>";
+        for (int boxes = 0; boxes < 300; ++boxes) markup += "<div>";
+        show(markup + "<style>#last {background: blue}</style><div id=last>");
+        return at({500, 500});
+    };
+    EXPECT_EQ(heap_under_blue("background: red"), kRed);
+    EXPECT_EQ(heap_under_blue("border-width: 1px"), kBlue);
+}
+
 // The pictures are for people to look at.
 TEST_F(PainterTest, SamplePagesFitTheScreen) {
     for (const std::string name :

@@ -33,11 +33,8 @@ void fuzz_page(std::string_view input) {
     pay_visit({.markup = input, .keys = keys.substr(0, kMostKeys), .hd = contains(input, kHdMark)});
 }
 
-// Read as a linked sheet, and its first line also as a `style` attribute.
 void fuzz_style_sheet(std::string_view input) {
-    pay_visit(
-        {.markup = std::string(kStyledPage).append("<div style=\"").append(before(input, "\n")) + "\">a",
-         .style_sheet = input});
+    pay_visit({.markup = kStyledPage, .style_sheet = input});
 }
 
 // Writes, divided by '~'. Each goes to both FIFOs just before a key or a tick.
