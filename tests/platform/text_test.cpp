@@ -82,6 +82,24 @@ TEST_F(HostText, StaysOnItsLineAndKeepsItsColourOnATransparentSurface) {
     }
 }
 
+// One clipped column is enough to keep a glyph from being blended in groups of pixels.
+TEST_F(HostText, BlendsAlikeInGroupsAndPixelByPixel) {
+    const auto draw = [&] { GrTextDBCS(&slots, -2, 0, "Wide jq 简", -1, surface, 0xFF, 0x80, 0x03, 0xFF); };
+    surface->Clear(surface, 0x10, 0xF0, 0x77, 0xFF);
+    const host::Picture blank = host::copy_of(*surface);
+    draw();
+    const host::Picture in_groups = host::copy_of(*surface);
+    EXPECT_NE(in_groups, blank);
+
+    surface->Clear(surface, 0x10, 0xF0, 0x77, 0xFF);
+    for (int x = 0; x < blank.width; ++x) {
+        const DFBRegion column = {x, 0, x, blank.height - 1};
+        surface->SetClip(surface, &column);
+        draw();
+    }
+    EXPECT_EQ(host::copy_of(*surface), in_groups);
+}
+
 TEST_F(HostText, IsClipped) {
     const host::Picture whole = drawn("Wide", 0, 0);
     const host::Picture cut = drawn("Wide", -7, -9);

@@ -99,13 +99,13 @@ std::optional<Glyph> render_from(const char* file, int size, char32_t code) {
         .advance = static_cast<int>((slot.advance.x + kSubpixels / 2) / kSubpixels),
         .left = slot.bitmap_left,
         .top = slot.bitmap_top,
-        .width = static_cast<int>(slot.bitmap.width),
+        .width = (static_cast<int>(slot.bitmap.width) + Glyph::kGroup - 1) / Glyph::kGroup * Glyph::kGroup,
         .height = static_cast<int>(slot.bitmap.rows),
     };
-    glyph.coverage.reserve(static_cast<size_t>(glyph.width) * glyph.height);
+    glyph.coverage.resize(static_cast<size_t>(glyph.width) * glyph.height);
     for (ptrdiff_t y = 0; y < glyph.height; ++y) {
         const uint8_t* row = slot.bitmap.buffer + y * slot.bitmap.pitch;
-        glyph.coverage.insert(glyph.coverage.end(), row, row + glyph.width);
+        std::copy_n(row, slot.bitmap.width, glyph.coverage.begin() + y * glyph.width);
     }
     return glyph;
 }
@@ -159,7 +159,8 @@ const Glyph& Strike::find_or_render(char32_t code) {
 Strike& strike_of(HostFont& font, int size) {
     size = std::clamp(size, 1, kLargestSize);
     std::unique_ptr<Strike>& strike = font.strikes[size];
-    if (!strike) strike = std::make_unique<Strike>(font, size);
+    if (!strike) [[unlikely]]
+        strike = std::make_unique<Strike>(font, size);
     return *strike;
 }
 

@@ -13,6 +13,8 @@
 namespace vexa::host {
 
 struct Glyph {
+    static constexpr int kGroup = 4;  // blank columns make the width a multiple of this
+
     int advance = 0;
     int left = 0;  // from the pen
     int top = 0;   // above the baseline
