@@ -10,16 +10,20 @@ namespace vexa {
 
 class Pixels {
 public:
-    explicit Pixels(const Pixmap& pixmap);
+    explicit Pixels(Target pixmap);
     Pixels(const Pixels&) = delete;
     Pixels& operator=(const Pixels&) = delete;
     ~Pixels();
 
-    // False for an empty pixmap, or if there is no memory behind it.
+    // False for an empty pixmap, for a surface whose pixels are not colours, or if there is no memory behind
+    // it.
     explicit operator bool() const { return surface_ != nullptr; }
 
     Size size() const { return size_; }
     std::span<Colour> row(int y) const;
+
+    // `area` must lie within the pixmap.
+    void fill(Rect area, Colour colour) const;
 
 private:
     IDirectFBSurface* surface_ = nullptr;

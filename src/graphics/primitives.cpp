@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "graphics/directfb_calls.h"
+#include "graphics/pixels.h"
 
 namespace vexa {
 namespace {
@@ -38,6 +39,23 @@ bool shorten(Point& from, Point& to) {
     return enter <= leave;
 }
 
+bool hardware_fills() {
+    static const bool accelerated = [] {
+        DFBGraphicsDeviceDescription device{};
+        DFB_CHECK(directfb()->GetDeviceDescription(directfb(), &device));
+        return (device.acceleration_mask & DFXL_FILLRECTANGLE) != 0;
+    }();
+    return accelerated;
+}
+
+// Without hardware for it, DirectFB fills a pixel at a time, which takes several times as long as this.
+bool fill_directly(Target target, Rect area, Colour colour) {
+    if (!is_opaque(colour) || hardware_fills()) return false;
+    const Pixels pixels(target);
+    if (pixels) pixels.fill(area, colour);
+    return bool(pixels);
+}
+
 // The foreground colour, ready on a target. Blending an opaque colour changes no pixel and takes twenty times
 // as long, so it is off meanwhile.
 class Pen {
@@ -60,7 +78,7 @@ public:
 
     void fill(Rect wanted) const {
         const Rect part = intersection(wanted, area_);
-        if (!part.empty())
+        if (!part.empty() && !fill_directly(surface_, part, foreground()))
             DFB_CHECK(surface_->FillRectangle(surface_, part.left, part.top, part.width(), part.height()));
     }
 

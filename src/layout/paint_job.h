@@ -21,6 +21,7 @@ struct PaintJob {
     const BrowserContext& context;
     Rect box;  // on the target
     bool focused;
+    Rect covered;  // will be painted over, so a background can leave it out
 
     Point at(int dx, int dy) const { return box.corner() + Point{dx, dy}; }
 };

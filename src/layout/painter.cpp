@@ -1,7 +1,8 @@
 #include "layout/painter.h"
 
+#include <span>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "fetch/pictures.h"
 #include "layout/paint_job.h"
@@ -110,9 +111,25 @@ void paint_tiled(ImageRecord* image, Rect area) {
     draw_image(*image);
 }
 
+void paint_background(Rect area, Colour colour, Rect covered) {
+    const Rect hole = intersection(area, covered);
+    if (hole.empty()) return paint_bar(area, colour);
+    paint_bar({area.left, area.top, area.right, hole.top}, colour);
+    paint_bar({area.left, hole.top, hole.left, hole.bottom}, colour);
+    paint_bar({hole.right, hole.top, area.right, hole.bottom}, colour);
+    paint_bar({area.left, hole.bottom, area.right, area.bottom}, colour);
+}
+
+// Empty if it has no colour. Like any bevel's, an inside of a single row or column is not filled.
+Rect filled_part(Rect box, const Panel& panel) {
+    const Rect inside = shrunk(box, bounded(panel.border), bounded(panel.border));
+    return panel.background != kNoColour && std::min(inside.width(), inside.height()) > 1 ? inside : Rect{};
+}
+
 void paint_panel(const PaintJob& job, const Panel& panel, Colour top_left, Colour bottom_right) {
-    paint_bevel(job.box,
-                {.fill = panel.background, .light = top_left, .dark = bottom_right, .width = panel.border});
+    if (const Rect inside = filled_part(job.box, panel); !inside.empty())
+        paint_background(inside, panel.background, job.covered);
+    paint_bevel(job.box, {.fill = kNoColour, .light = top_left, .dark = bottom_right, .width = panel.border});
     paint_tiled(panel.backdrop, shrunk(job.box, panel.border, panel.border));
 }
 
@@ -166,14 +183,61 @@ long long pixels_covered(const PaintJob& job, Size limit) {
     }
 }
 
-void paint_page_background(PageRecord& page, const BrowserContext& context) {
+void paint_page_background(PageRecord& page, const BrowserContext& context, Rect covered) {
     const Rect view = Rect::at(page.frame_offset, page.view);
-    paint_bar(view, page.colours.background);
+    paint_background(view, page.colours.background, covered);
     paint_tiled(page.background, view);
 
     const ImageRecord& logo = context.hd ? context.hd_logo : context.sd_logo;
     if (&page == &context.top_page && page.file_mode.shows_logo && logo.entry && logo.entry->picture)
         draw_image(logo);
+}
+
+// On the target. None if the atom is hidden or out of view.
+std::optional<Rect> place_in_view(const Atom& atom, const Viewport& viewport) {
+    if (atom.flags.hidden) return std::nullopt;
+    const Rect box = Rect::at(Point{atom.x, atom.y} + viewport.origin, {atom.width, atom.height});
+    if (box.left >= viewport.limit.width || box.top >= viewport.limit.height || box.right < 1 ||
+        box.bottom < 1)
+        return std::nullopt;
+    return box;
+}
+
+// What the atom hides of all that was painted before it.
+Rect opaque_part(const Atom& atom, Rect box) {
+    const Panel* panel = nullptr;
+    if (atom.kind == AtomKind::Table) panel = &atom.table();
+    if (atom.kind == AtomKind::Box) panel = &atom.cell();
+    if (atom.kind == AtomKind::Block) panel = &atom.block();
+    return panel != nullptr && is_opaque(panel->background) ? filled_part(box, *panel) : Rect{};
+}
+
+std::vector<PaintJob> jobs_in_view(const PageRecord& page, const BrowserContext& context) {
+    const Viewport viewport = viewport_of(page);
+    Budget pixels = kPixelsPerPainting;
+    std::vector<PaintJob> jobs;
+    for (const Atom* atom = page.layout.atoms; atom != nullptr; atom = atom->next) {
+        const std::optional<Rect> box = place_in_view(*atom, viewport);
+        if (!box) continue;
+        const PaintJob job{*atom, page, context, *box, false};
+        if (pixels.spend(pixels_covered(job, viewport.limit))) jobs.push_back(job);
+    }
+    return jobs;
+}
+
+// Nested tables would fill the same pixels over and over. Each job is told of the largest opaque background
+// after it; the largest of all is returned.
+Rect find_covers(std::span<PaintJob> jobs, Rect view) {
+    const auto pixels = [](Rect rect) { return rect.width() * rect.height(); };
+    Rect largest;
+    for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
+        // A marquee keeps a copy of what is below it, which has to be complete.
+        if (job->atom.kind == AtomKind::Marquee) largest = {};
+        job->covered = largest;
+        const Rect own = intersection(opaque_part(job->atom, job->box), view);
+        if (pixels(own) > pixels(largest)) largest = own;
+    }
+    return largest;
 }
 
 }  // namespace
@@ -199,13 +263,9 @@ void paint_outline(Rect corners, Colour colour) {
 
 bool paint_atom(const Atom& atom, const PageRecord& page, const BrowserContext& context,
                 const Viewport& viewport, Budget& pixels) {
-    if (atom.flags.hidden) return false;
-    const Rect box = Rect::at(Point{atom.x, atom.y} + viewport.origin, {atom.width, atom.height});
-    if (box.left >= viewport.limit.width || box.top >= viewport.limit.height || box.right < 1 ||
-        box.bottom < 1)
-        return false;
-
-    const PaintJob job{atom, page, context, box, looks_focused(atom, page)};
+    const std::optional<Rect> box = place_in_view(atom, viewport);
+    if (!box) return false;
+    const PaintJob job{atom, page, context, *box, looks_focused(atom, page)};
     if (!pixels.spend(pixels_covered(job, viewport.limit))) return false;
     const FontLock lock;
     paint_by_kind(job);
@@ -224,15 +284,11 @@ void data2screen(Atom& atom, PageRecord& page, BrowserContext& context, Budget& 
 void draw_frame(BrowserRecord& browser, PageRecord& page) {
     page.focus_pixmap = {};
     for (Atom* atom : page.layout.marquees) atom->marquee().screen_below = {};
-    paint_page_background(page, *browser.context);
 
-    Atom* const focused = std::exchange(page.focused, nullptr);
-    const Viewport viewport = viewport_of(page);
-    Budget pixels = kPixelsPerPainting;
+    std::vector<PaintJob> jobs = jobs_in_view(page, *browser.context);
+    paint_page_background(page, *browser.context, find_covers(jobs, Rect::at(page.frame_offset, page.view)));
     const FontLock lock;
-    for (const Atom* atom = page.layout.atoms; atom != nullptr; atom = atom->next)
-        paint_atom(*atom, page, *browser.context, viewport, pixels);
-    page.focused = focused;
+    for (const PaintJob& job : jobs) paint_by_kind(job);
 }
 
 }  // namespace vexa

@@ -226,6 +226,7 @@ void osd_scheduler(OsdRecord& osd) {
 }
 
 void osd_show(OsdRecord& osd, Size screen) {
+    std::atomic_ref(osd.repaint).store(0);  // or the scheduler would show the same screen again
     for (const Overlay overlay : {Overlay::Busy, Overlay::Download, Overlay::Demo, Overlay::Text}) {
         const OsdSlot slot = OsdLock().slot(overlay);  // a copy, so that workers do not wait for the drawing
         if (!text_of(slot).empty()) {

@@ -196,6 +196,15 @@ TEST_F(MarqueeTest, ContentIsClippedAndLeavesNoTrail) {
     expect_spots({{{19, 30}, kGreen}, {{20, 30}, kWhite}});
 }
 
+TEST_F(MarqueeTest, KeepsThePageBelowItEvenWhereATableCoversBoth) {
+    show("<body bgcolor=blue>");
+    show(
+        "<style>table{position:absolute;left:1px;top:1px}</style><marquee width=100>.</marquee>"
+        "<table bgcolor=red width=200><tr><td height=40></table>");
+    offsets_from(20, 1);
+    expect_spots({{{80, 10}, kWhite}, {{150, 10}, kRed}});
+}
+
 TEST_F(MarqueeTest, FocusMarqueeMovesOnlyWithTheFocus) {
     show("<body focuscolor=white><a href=x><marquee behavior=focus width=100 scrollamount=5>" + picture() +
          "</marquee></a><a href=y>y</a>");
