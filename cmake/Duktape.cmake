@@ -103,6 +103,10 @@ function(duktape_use_browser_objects)
     # Left alone, the collector scans the whole heap again for every 256 nodes of a list of siblings.
     duktape_replace(1 "if (heap->ms_recursion_depth >= DUK_USE_MARK_AND_SWEEP_RECLIMIT) {"
                     "@ if (hooks::mark_later(heap, h)) return;")
+    # The browser adds members without the checks that a script's assignment needs.
+    set(add_key "duk_int_t duk__hobject_alloc_entry_checked(duk_hthread *thr, duk_hobject *obj, duk_hstring *key)")
+    duktape_replace(1 "DUK_LOCAL ${add_key} {" "DUK_INTERNAL ${add_key} {")
+    duktape_replace(1 "#endif /* DUK_HOBJECT_H_INCLUDED */" "DUK_INTERNAL_DECL ${add_key};\n@")
     # The member _prototype: assigned, defined, deleted, and read where it is not a member.
     duktape_replace(1 "\nsuccess_no_arguments_exotic:" "@ hooks::member_changed(thr, orig, key);")
     duktape_replace(1 "\nsuccess_no_exotics:" "@ hooks::member_changed(thr, obj, key);")
@@ -124,6 +128,13 @@ endfunction()
 function(duktape_use_customary_dates)
     duktape_replace(1 "if (flags & DUK_DATE_FLAG_TOSTRING_LOCALE) {"
                     "if (!(flags & DUK_DATE_FLAG_SEP_T)) return hooks::push_date_text(thr, d, tzoffset, flags); @")
+    set(text "${text}" PARENT_SCOPE)
+endfunction()
+
+# Every page pays for the built-in functions, and none can reach those of the hidden classes, such as buffers.
+function(duktape_skip_hidden_methods)
+    duktape_replace(1 "duk_push_c_function_builtin_noconstruct(thr, c_func, c_nargs);"
+        "if (i >= DUK_BIDX_DUKTAPE && i < DUK_NUM_BIDX_BUILTINS) { duk_bd_decode_flagged(bd, DUK__PROP_FLAGS_BITS, 0); duk_pop(thr); continue; } @")
     set(text "${text}" PARENT_SCOPE)
 endfunction()
 
@@ -177,6 +188,7 @@ function(vexa_add_duktape target)
     duktape_use_bytes()
     duktape_use_browser_objects()
     duktape_use_customary_dates()
+    duktape_skip_hidden_methods()
     duktape_limit_runs()
 
     # The source begins with its internal declarations, which become a header again.

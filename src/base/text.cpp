@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace vexa {
 namespace {
@@ -15,6 +17,18 @@ bool same_letter(char a, char b) {
 }
 
 }  // namespace
+
+// A word at a time: every text of a page comes through here.
+bool is_all_ascii(std::string_view text) {
+    constexpr size_t kHighBits = SIZE_MAX / UINT8_MAX << (CHAR_BIT - 1);
+    size_t seen = 0;
+    for (size_t word = 0; text.size() >= sizeof word; text.remove_prefix(sizeof word)) {
+        std::memcpy(&word, text.data(), sizeof word);
+        seen |= word;
+    }
+    for (const char c : text) seen |= static_cast<unsigned char>(c);
+    return (seen & kHighBits) == 0;
+}
 
 std::optional<int> hex_digit(char c) {
     if (is_digit(c)) return c - '0';
@@ -62,12 +76,6 @@ std::optional<std::string_view> after(std::string_view text, std::string_view se
     const size_t at = text.find(separator);
     if (at == kNotFound) return std::nullopt;
     return text.substr(at + separator.size());
-}
-
-bool consume(std::string_view& text, std::string_view prefix) {
-    if (!text.starts_with(prefix)) return false;
-    text.remove_prefix(prefix.size());
-    return true;
 }
 
 std::string_view skip_leading(std::string_view text, std::string_view characters) {

@@ -20,7 +20,8 @@ constexpr char to_lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 constexpr bool is_letter(char c) {
-    return to_lower(c) >= 'a' && to_lower(c) <= 'z';
+    const int small = c | ('a' - 'A');
+    return small >= 'a' && small <= 'z';
 }
 constexpr bool is_ascii(char c) {
     return static_cast<unsigned char>(c) <= 0x7F;
@@ -29,11 +30,13 @@ constexpr bool is_control(char c) {
     return static_cast<unsigned char>(c) < ' ';
 }
 constexpr bool is_blank(char c) {
-    return c == ' ' || is_control(c);
+    return static_cast<unsigned char>(c) <= ' ';
 }
 constexpr bool is_quote(char c) {
     return c == '"' || c == '\'';
 }
+
+bool is_all_ascii(std::string_view text);
 
 std::optional<int> hex_digit(char c);
 
@@ -54,7 +57,11 @@ std::string_view before(std::string_view text, std::string_view separator);
 // The text after the first `separator`, if there is one.
 std::optional<std::string_view> after(std::string_view text, std::string_view separator);
 // Takes `prefix` off the front of `text`, if it is there.
-bool consume(std::string_view& text, std::string_view prefix);
+constexpr bool consume(std::string_view& text, std::string_view prefix) {
+    if (!text.starts_with(prefix)) return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
 std::string_view skip_leading(std::string_view text, std::string_view characters);
 
 // The pieces between the separators, empty ones included.

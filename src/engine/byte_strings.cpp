@@ -40,7 +40,7 @@ uint8_t* put_bytes(uint8_t* out, std::string_view bytes) {
 }
 
 duk_hstring* intern_bytes(duk_heap& heap, std::string_view bytes) {
-    const size_t size = bytes.size() + std::ranges::count_if(bytes, is_high);
+    const size_t size = bytes.size() + (is_all_ascii(bytes) ? 0 : std::ranges::count_if(bytes, is_high));
     if (size > DUK_HSTRING_MAX_BYTELEN) return nullptr;
     if (size == 0) return DUK_HEAP_STRING_EMPTY_STRING(&heap);
     if (size == bytes.size())
@@ -84,9 +84,12 @@ void push_bytes(duk_hthread* thread, std::string_view bytes) {
     duk_push_hstring(thread, text);
 }
 
+std::string_view stored_form(duk_hstring* text) {
+    return {reinterpret_cast<const char*>(DUK_HSTRING_GET_DATA(text)), DUK_HSTRING_GET_BYTELEN(text)};
+}
+
 std::string bytes_of(duk_hstring* text) {
-    std::string bytes(reinterpret_cast<const char*>(DUK_HSTRING_GET_DATA(text)),
-                      DUK_HSTRING_GET_BYTELEN(text));
+    std::string bytes(stored_form(text));
     auto out = std::ranges::find_if(bytes, is_high);
     for (auto in = out; in != bytes.end();) {
         uint8_t byte = *in++;

@@ -24,6 +24,14 @@ struct ScriptContext {
     duk_hobject* builtin(int index) const { return thread->builtins[index]; }
     duk_hstring* key(Name name) const { return names[static_cast<size_t>(name)]; }
 
+    // Null unless it is interned for good.
+    duk_hstring* kept_key(const Key& wanted) const {
+        if (wanted.kind == Key::Kind::Predefined) return key(wanted.name);
+        const bool low_index =
+            wanted.kind == Key::Kind::Index && static_cast<size_t>(wanted.index) < kKeptIndexes;
+        return low_index ? indexes[wanted.index] : nullptr;
+    }
+
     ContextHooks hooks;
     Arena arena;  // holds all that the engine has
     Watchdog watchdog{*this, arena};

@@ -45,6 +45,10 @@
 // The default hash skips bytes, so the long URLs of a folder listing would collide.
 #define DUK_USE_STRHASH_DENSE
 
+// The built-in names alone would fill the default table of strings.
+#undef DUK_USE_STRTAB_MINSIZE
+#define DUK_USE_STRTAB_MINSIZE 4096
+
 // A page has thousands of objects with a few members each: they start small, and a node is searched faster
 // than a hash table for it is made.
 #undef DUK_USE_HOBJECT_ENTRY_MINGROW_ADD

@@ -26,6 +26,7 @@ struct HostSlots {
     void* render_node = nullptr;
     void* render_image = nullptr;
     uint32_t tag_code = 0;
+    uint32_t last_walk = 0;  // the number of the last layout walk to have met it
 };
 
 // An owning handle: the object lives at least as long. It is cheap to copy, may be empty, and must be gone
@@ -102,6 +103,10 @@ Object seGetObjectEx(const Object& object, Key key);                      // emp
 std::optional<std::string> seGetStringEx(const Object& object, Key key);  // numbers and booleans too
 std::optional<int32_t> seGetNumberEx(const Object& object, Key key);      // only a finite number
 bool seGetBoolEx(const Object& object, Key key);
+
+// As seGetStringEx, but mostly without a copy; one that is needed goes into `buffer`. The text is good until
+// the context or the buffer is next changed.
+std::optional<std::string_view> sePeekString(const Object& object, Key key, std::string& buffer);
 
 // An empty handle puts null. False for that, and if there was no memory for the member.
 bool sePutObjectEx(const Object& object, Key key, const Object& value);

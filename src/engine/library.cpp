@@ -50,40 +50,42 @@ Object open_member(const Object& owner, Key key) {
     if (found && DUK_TVAL_IS_OBJECT(found)) return handle_of(context, DUK_TVAL_GET_OBJECT(found));
 
     Object made = seMakeObject(context);
-    sePutObjectEx(owner, key, made);
-    seSetAttribs(owner, key, Attribs::DontEnum);
-    return made;
+    return made && define_member(owner, name.get(), object_value(made), Attribs::DontEnum) ? made : Object();
+}
+
+// Most steps are one of these two, which need no looking up.
+Key key_for(std::string_view step) {
+    if (step == "prototype") return Name::prototype;
+    return step == "_prototype" ? Key(Name::_prototype) : Key(step);
 }
 
 // Where a dotted path ends.
 struct Place {
     Object owner;
-    std::string_view name;
+    Key name;
 };
 
 Place follow(Object owner, std::string_view path, Object (*step)(const Object&, Key)) {
     for (size_t dot = path.find('.'); dot != path.npos; dot = path.find('.')) {
-        owner = step(owner, path.substr(0, dot));
+        owner = step(owner, key_for(path.substr(0, dot)));
         path.remove_prefix(dot + 1);
     }
-    return {std::move(owner), path};
+    return {std::move(owner), key_for(path)};
 }
 
 bool add_member(const Object& open, const ScriptLibEntry& entry) {
     using Kind = ScriptLibEntry::Kind;
     const auto [owner, name] = follow(open, entry.name, open_member);
-    if (entry.kind == Kind::Constant) {
-        sePutNumberEx(owner, name, entry.constant);
-        seSetAttribs(owner, name, Attribs::Builtin);
-    } else if (entry.kind == Kind::Function) {
-        sePutObjectEx(owner, name, make_function(*open.context(), entry));
-        seSetAttribs(owner, name, Attribs::DontEnum);
-    } else {
+    if (entry.kind == Kind::Assign) {
         const Place source = follow(open, entry.source, seGetObjectEx);
         seMustAssign(owner, name, source.owner, source.name);
+        return seExists(owner, name);  // a path that leads nowhere is no failure
     }
-    // An assignment from a path that leads nowhere is no failure.
-    return entry.kind == Kind::Assign ? seExists(owner, name) : seIsPresent(owner, name);
+    const InternedText key(*open.context(), name);
+    if (entry.kind == Kind::Constant)
+        return define_member(owner, key.get(), number_value(entry.constant), Attribs::Builtin);
+    const Object function = make_function(*open.context(), entry);
+    return function && define_member(owner, key.get(), object_value(function), Attribs::DontEnum);
 }
 
 // `open` holds the global object and the objects opened within it.

@@ -1,8 +1,8 @@
 // Reading and writing members, straight from the engine's tables: that is fast, and no getter or setter can
 // run.
-#include <algorithm>
 #include <cmath>
 
+#include "base/text.h"
 #include "engine/values.h"
 
 namespace vexa {
@@ -20,19 +20,14 @@ inline int find_entry(ScriptContext& context, duk_hobject* object, duk_hstring* 
         return duk_hobject_find_entry(&context.heap(), object, key, &entry, &hash_slot) ? entry : kNoEntry;
     }
     duk_hstring** keys = DUK_HOBJECT_E_GET_KEY_BASE(&context.heap(), object);
-    duk_hstring** end = keys + object->e_next;
-    duk_hstring** found = std::find(keys, end, key);
-    return found == end ? kNoEntry : static_cast<int>(found - keys);
+    for (uint32_t entry = 0; entry < object->e_next; ++entry) {
+        if (keys[entry] == key) return static_cast<int>(entry);
+    }
+    return kNoEntry;
 }
 
 bool is_array_length(ScriptContext& context, duk_hobject* object, duk_hstring* key) {
     return DUK_HOBJECT_HAS_EXOTIC_ARRAY(object) && key == context.key(Name::length);
-}
-
-duk_tval number_value(double number) {
-    duk_tval value{};
-    DUK_TVAL_SET_NUMBER(&value, number);
-    return value;
 }
 
 duk_tval undefined_value() {
@@ -52,13 +47,12 @@ duk_tval* find_member(ScriptContext& context, duk_hobject* object, duk_hstring* 
 inline duk_tval* read(const Object& object, const Key& key) {
     if (!object) return nullptr;
     ScriptContext& context = *object.context();
-    if (key.kind == Key::Kind::Predefined)
-        return find_member(context, engine_object(object), context.key(key.name));
+    if (duk_hstring* kept = context.kept_key(key)) return find_member(context, engine_object(object), kept);
     const InternedText name(context, key);
     return name.get() ? find_member(context, engine_object(object), name.get()) : nullptr;
 }
 
-// The engine's own way, which knows about arrays, accessors and tables that must grow. `value` may be null.
+// The engine's own way, which knows about arrays and accessors. `value` may be null.
 bool define(ScriptContext& context, duk_hobject* object, duk_hstring* key, duk_tval* value,
             duk_uint_t flags) {
     return guarded(context, [&] {
@@ -76,37 +70,41 @@ bool replace_entry(ScriptContext& context, duk_hobject* object, int entry, duk_t
     return true;
 }
 
-bool append_entry([[maybe_unused]] ScriptContext& context, duk_hobject* object, duk_hstring* key,
-                  duk_tval& value) {
-    if (object->e_next == object->e_size || object->h_size != 0 || DUK_HOBJECT_HAS_ARRAY_PART(object) ||
-        DUK_HOBJECT_HAS_VIRTUAL_PROPERTIES(object))
+bool append_entry(ScriptContext& context, duk_hobject* object, duk_hstring* key, duk_tval& value) {
+    if (DUK_HOBJECT_HAS_ARRAY_PART(object) || DUK_HOBJECT_HAS_VIRTUAL_PROPERTIES(object)) return false;
+    duk_int_t entry = kNoEntry;
+    const auto add_key = [&] { entry = duk__hobject_alloc_entry_checked(context.thread, object, key); };
+    // Only a table that has to grow can fail.
+    if (object->e_next < object->e_size)
+        add_key();
+    else if (!guarded(context, add_key))
         return false;
-    const uint32_t entry = object->e_next++;
-    DUK_HOBJECT_E_SET_KEY(&context.heap(), object, entry, key);
     DUK_HOBJECT_E_SET_FLAGS(&context.heap(), object, entry, DUK_PROPDESC_FLAGS_WEC);
     *DUK_HOBJECT_E_GET_VALUE_TVAL_PTR(&context.heap(), object, entry) = value;
-    DUK_HSTRING_INCREF(context.thread, key);
     DUK_TVAL_INCREF(context.thread, &value);
     return true;
 }
 
-bool write(const Object& object, const Key& key, duk_tval value) {
-    if (!object) return false;
-    ScriptContext& context = *object.context();
-    duk_hobject* target = engine_object(object);
-    const InternedText name(context, key);
-    if (!name.get()) return false;
-
-    const int entry = find_entry(context, target, name.get());
-    if (entry != kNoEntry ? replace_entry(context, target, entry, value)
-                          : append_entry(context, target, name.get(), value)) {
-        hooks::member_changed(context.thread, target, name.get());
+bool write_member(ScriptContext& context, duk_hobject* object, duk_hstring* key, duk_tval& value) {
+    const int entry = find_entry(context, object, key);
+    if (entry != kNoEntry ? replace_entry(context, object, entry, value)
+                          : append_entry(context, object, key, value)) {
+        if (key == context.key(Name::_prototype)) hooks::member_changed(context.thread, object, key);
         return true;
     }
-    if (!is_array_length(context, target, name.get()))
-        return define(context, target, name.get(), &value, DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WEC);
+    if (!is_array_length(context, object, key))
+        return define(context, object, key, &value, DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WEC);
     // Anything but a number would have to be converted.
-    return DUK_TVAL_IS_NUMBER(&value) && define(context, target, name.get(), &value, DUK_DEFPROP_HAVE_VALUE);
+    return DUK_TVAL_IS_NUMBER(&value) && define(context, object, key, &value, DUK_DEFPROP_HAVE_VALUE);
+}
+
+inline bool write(const Object& object, const Key& key, duk_tval value) {
+    if (!object) return false;
+    ScriptContext& context = *object.context();
+    if (duk_hstring* kept = context.kept_key(key))
+        return write_member(context, engine_object(object), kept, value);
+    const InternedText name(context, key);
+    return name.get() && write_member(context, engine_object(object), name.get(), value);
 }
 
 std::optional<std::string> number_text(ScriptContext& context, double number) {
@@ -123,7 +121,40 @@ bool has(Attribs attribs, Attribs one) {
     return (static_cast<int>(attribs) & static_cast<int>(one)) != 0;
 }
 
+// False if there is no such member.
+bool set_attribs(ScriptContext& context, duk_hobject* object, duk_hstring* key, Attribs attribs) {
+    const int entry = find_entry(context, object, key);
+    const duk_uint_t flags = (has(attribs, Attribs::ReadOnly) ? 0 : DUK_PROPDESC_FLAG_WRITABLE) |
+                             (has(attribs, Attribs::DontEnum) ? 0 : DUK_PROPDESC_FLAG_ENUMERABLE) |
+                             (has(attribs, Attribs::DontDelete) ? 0 : DUK_PROPDESC_FLAG_CONFIGURABLE);
+    if (entry != kNoEntry) {
+        if (DUK_HOBJECT_E_SLOT_IS_ACCESSOR(&context.heap(), object, entry)) return false;
+        DUK_HOBJECT_E_SET_FLAGS(&context.heap(), object, entry, flags);
+    } else {
+        if (!find_own_member(context, object, key)) return false;
+        define(context, object, key, nullptr, DUK_DEFPROP_HAVE_WEC | flags);
+    }
+    return true;
+}
+
 }  // namespace
+
+duk_tval number_value(double number) {
+    duk_tval value{};
+    DUK_TVAL_SET_NUMBER(&value, number);
+    return value;
+}
+
+duk_tval object_value(const Object& object) {
+    duk_tval value{};
+    DUK_TVAL_SET_OBJECT(&value, engine_object(object));
+    return value;
+}
+
+bool define_member(const Object& object, duk_hstring* key, duk_tval value, Attribs attribs) {
+    return object && key && write_member(*object.context(), engine_object(object), key, value) &&
+           set_attribs(*object.context(), engine_object(object), key, attribs);
+}
 
 ValueType type_of(const duk_tval& value) {
     if (DUK_TVAL_IS_OBJECT(&value)) return ValueType::Object;
@@ -184,6 +215,16 @@ std::optional<std::string> seGetStringEx(const Object& object, Key key) {
     }
 }
 
+std::optional<std::string_view> sePeekString(const Object& object, Key key, std::string& buffer) {
+    if (const duk_tval* value = read(object, key); value && DUK_TVAL_IS_STRING(value)) {
+        const std::string_view stored = stored_form(DUK_TVAL_GET_STRING(value));
+        if (is_all_ascii(stored)) return stored;
+    }
+    std::optional<std::string> copy = seGetStringEx(object, key);
+    if (!copy) return std::nullopt;
+    return buffer = std::move(*copy);
+}
+
 std::optional<int32_t> seGetNumberEx(const Object& object, Key key) {
     const duk_tval* value = read(object, key);
     if (!value || !DUK_TVAL_IS_NUMBER(value) || !std::isfinite(DUK_TVAL_GET_NUMBER(value)))
@@ -202,9 +243,7 @@ bool sePutObjectEx(const Object& object, Key key, const Object& value) {
         sePutNullEx(object, key);
         return false;
     }
-    duk_tval reference{};
-    DUK_TVAL_SET_OBJECT(&reference, engine_object(value));
-    return write(object, key, reference);
+    return write(object, key, object_value(value));
 }
 
 void sePutStringEx(const Object& object, Key key, std::string_view value) {
@@ -239,18 +278,8 @@ void seMustAssign(const Object& object, Key key, const Object& source, Key sourc
 
 void seSetAttribs(const Object& object, Key key, Attribs attribs) {
     if (!object) return;
-    ScriptContext& context = *object.context();
-    duk_hobject* target = engine_object(object);
-    const InternedText name(context, key);
-    if (!name.get() || !find_own_member(context, target, name.get())) return;
-
-    const duk_uint_t flags = (has(attribs, Attribs::ReadOnly) ? 0 : DUK_PROPDESC_FLAG_WRITABLE) |
-                             (has(attribs, Attribs::DontEnum) ? 0 : DUK_PROPDESC_FLAG_ENUMERABLE) |
-                             (has(attribs, Attribs::DontDelete) ? 0 : DUK_PROPDESC_FLAG_CONFIGURABLE);
-    if (const int entry = find_entry(context, target, name.get()); entry != kNoEntry)
-        DUK_HOBJECT_E_SET_FLAGS(&context.heap(), target, entry, flags);
-    else
-        define(context, target, name.get(), nullptr, DUK_DEFPROP_HAVE_WEC | flags);
+    const InternedText name(*object.context(), key);
+    if (name.get()) set_attribs(*object.context(), engine_object(object), name.get(), attribs);
 }
 
 void seDelete(const Object& object, Key key) {

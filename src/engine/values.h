@@ -44,6 +44,7 @@ private:
 
 void push_bytes(duk_hthread* thread, std::string_view bytes);  // throws the engine's errors
 std::string bytes_of(duk_hstring* text);
+std::string_view stored_form(duk_hstring* text);  // the same as its bytes if all of them are ASCII
 
 // ---- members.cpp ----
 
@@ -51,5 +52,11 @@ ValueType type_of(const duk_tval& value);
 
 // Good until the engine is next used. Null for a missing member, and for one with a getter or a setter.
 duk_tval* find_own_member(ScriptContext& context, duk_hobject* object, duk_hstring* key);
+
+duk_tval number_value(double number);
+duk_tval object_value(const Object& object);  // which takes no reference
+
+// A put and seSetAttribs in one, for a name that is interned already. False if memory has run out.
+bool define_member(const Object& object, duk_hstring* key, duk_tval value, Attribs attribs);
 
 }  // namespace vexa

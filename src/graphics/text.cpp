@@ -80,7 +80,7 @@ int host_width(std::string_view utf8) {
 }
 
 bool is_utf8_already(const FontInfo& info, std::string_view text) {
-    return info.encoding == Encoding::Utf8 || std::ranges::all_of(text, is_ascii);
+    return info.encoding == Encoding::Utf8 || is_all_ascii(text);
 }
 
 // Takes characters off the front of a text, each as UTF-8.

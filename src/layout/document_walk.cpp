@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "layout/values.h"
 #include "page/node.h"
@@ -31,7 +32,8 @@ std::span<const T> DocumentWalk::keep(std::span<const T> items) {
 }
 
 void DocumentWalk::start(const Object& document) {
-    visited_.insert(document.get());
+    static uint32_t walks = 0;
+    document.slots().last_walk = number_ = ++walks;
     path_.push_back(visit(document, nullptr, nullptr));
 }
 
@@ -49,12 +51,12 @@ bool DocumentWalk::to_next_sibling() {
     return true;
 }
 
-std::optional<std::string> DocumentWalk::text(Name member) {
+std::optional<std::string_view> DocumentWalk::text(Name member) {
     return read_text(object(), member);
 }
 
 bool DocumentWalk::is_new(const Object& object) {
-    return object && !reading_.exhausted() && visited_.insert(object.get()).second;
+    return object && !reading_.exhausted() && std::exchange(object.slots().last_walk, number_) != number_;
 }
 
 DocumentWalk::Place DocumentWalk::visit(Object object, const WalkedNode* parent, const WalkedNode* previous) {
@@ -84,12 +86,12 @@ std::span<const Attribute> DocumentWalk::read_attributes(const Object& element) 
     return keep<Attribute>(attributes_);
 }
 
-std::optional<std::string> DocumentWalk::read_text(const Object& object, Name member) {
-    std::optional<std::string> found = seGetStringEx(object, member);
+std::optional<std::string_view> DocumentWalk::read_text(const Object& object, Name member) {
+    std::optional<std::string_view> found = sePeekString(object, member, converted_);
     if (found) {
         reading_.spend(static_cast<long long>(found->size()));
         // A zero ends a text for everything that it is later handed to.
-        found->resize(std::min(found->size(), found->find('\0')));
+        found = found->substr(0, found->find('\0'));
     }
     return found;
 }

@@ -1,5 +1,5 @@
 // A depth-first walk over a document's nodes. Scripts can tie the tree into loops and share nodes or texts
-// between many places, so the walk keeps its own record of where it has been, meets every node once, and
+// between many places, so the walk marks where it has been, meets every node once, and
 // ends when it has read more than any real page holds.
 #pragma once
 
@@ -7,8 +7,8 @@
 #include <memory_resource>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "base/budget.h"
@@ -49,8 +49,8 @@ public:
     const Object& object() const { return path_.back().object; }
     const WalkedNode& node() const { return *path_.back().node; }
 
-    // A member of the current node.
-    std::optional<std::string> text(Name member);
+    // A member of the current node, good until the walk or the document is next used.
+    std::optional<std::string_view> text(Name member);
 
 private:
     struct Place {
@@ -63,15 +63,16 @@ private:
     bool is_new(const Object& object);
     Place visit(Object object, const WalkedNode* parent, const WalkedNode* previous);
     std::span<const Attribute> read_attributes(const Object& element);
-    std::optional<std::string> read_text(const Object& object, Name member);
+    std::optional<std::string_view> read_text(const Object& object, Name member);
 
     template <typename T>
     std::span<const T> keep(std::span<const T> items);
 
     std::pmr::monotonic_buffer_resource memory_;
-    std::pmr::unordered_set<const ScriptObject*> visited_{&memory_};
+    uint32_t number_ = 0;
     std::vector<Place> path_;
     std::vector<Attribute> attributes_;  // of the element being read
+    std::string converted_;
     Budget reading_{kMaxBytesRead};
 };
 

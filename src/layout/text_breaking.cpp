@@ -5,6 +5,9 @@
 namespace vexa {
 namespace {
 
+// A guess at how much text fits is lessened by this part of it.
+constexpr int kCautionDivisor = 16;
+
 // The beginning of a text.
 struct Head {
     size_t length = 0;
@@ -64,6 +67,18 @@ Atom* end_line_with(LayoutState& state, Atom& atom, Head head, const FontInfo& f
     return tail;
 }
 
+// Saves measuring most of a line word by word: the text's mean width tells about how much of it has room.
+Head likely_words(const LayoutState& state, const FontInfo& font, const Atom& atom, Head first) {
+    const std::string_view text = atom.text().text;
+    const long long room = std::max(state.flow.right_limit - state.flow.line.pen_x, 0);
+    const long long likely =
+        std::min(room * std::ssize(text) / std::max(atom.width, 1), 1LL * std::ssize(text));
+    const std::string_view words = whole_words(text, static_cast<size_t>(likely - likely / kCautionDivisor));
+    if (words.size() <= first.length) return first;
+    const Head head = {words.size(), text_width_ex(font, words)};
+    return state.flow.has_room(head.width) ? head : first;
+}
+
 // The last run is left over even if it seems to fit, since the text as a whole does not.
 Head runs_that_fit(const LayoutState& state, const FontInfo& font, std::string_view text, Head head) {
     while (head.length < text.size()) {
@@ -119,7 +134,8 @@ Atom* break_text(LayoutState& state, Atom& atom) {
     const std::string_view text = atom.text().text;
     const Head first = layout_word_width(font, text, {}, state.page.encoding);
     if (state.flow.has_room(first.width))
-        return end_line_with(state, atom, runs_that_fit(state, font, text, first), font);
+        return end_line_with(state, atom,
+                             runs_that_fit(state, font, text, likely_words(state, font, atom, first)), font);
 
     if (state.flow.line.first != &atom) {
         if (!atom.flags.joins_previous) return break_before(state, state.waiting.size(), atom);

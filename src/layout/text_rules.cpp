@@ -14,22 +14,50 @@ public:
     explicit TextMeasure(RenderState& pass) : pass_(pass) {}
 
     int width_of(std::string_view text) {
-        const Encoding encoding = pass_.page.encoding;
         while (!text.empty()) {
-            std::string_view run = first_run(text, encoding);
-            text.remove_prefix(run.size());
-            if (breaks_before(run.front(), encoding)) pass_.run_width = 0;
-            if (consume(run, " ")) add_space();
-            if (!text.empty() || closes_word(run, encoding)) {
-                end_run(run);
-            } else if (!run.empty()) {
-                extend_run(run);
+            const std::string_view words = next_words(text);
+            if (add_if_narrow(words)) {
+                text.remove_prefix(words.size());
+                continue;
             }
+            const size_t left_after = text.size() - std::max<size_t>(words.size(), 1);
+            while (text.size() > left_after) take_run(text);
         }
         return bounded(total_);
     }
 
 private:
+    int known_room() const { return pass_.extent.content_width - pass_.entry().left; }
+
+    // From a space on, as many as are likely to be narrower together than the content is already.
+    std::string_view next_words(std::string_view text) const {
+        if (!text.starts_with(' ')) return {};
+        return whole_words(text, std::max(known_room(), 0) / std::max(pass_.font.size, 1));
+    }
+
+    // None of them can widen the content then, so they need not be measured one by one.
+    bool add_if_narrow(std::string_view words) {
+        if (words.empty()) return false;
+        const int width = text_width_ex(pass_.font, words);
+        if (width > known_room()) return false;
+        total_ += width;
+        pass_.run_width = 0;
+        return true;
+    }
+
+    void take_run(std::string_view& text) {
+        const Encoding encoding = pass_.page.encoding;
+        std::string_view run = first_run(text, encoding);
+        text.remove_prefix(run.size());
+        if (breaks_before(run.front(), encoding)) pass_.run_width = 0;
+        if (consume(run, " ")) add_space();
+        if (!text.empty() || closes_word(run, encoding)) {
+            end_run(run);
+        } else if (!run.empty()) {
+            extend_run(run);
+        }
+    }
+
     void extend_run(std::string_view piece) {
         const int width = bounded(text_width_ex(pass_.font, piece));
         total_ += width;
@@ -61,7 +89,7 @@ void use_entry_font(RenderState& pass) {
 }
 
 void render_text(RenderState& pass) {
-    const std::optional<std::string> value = pass.walk.text(Name::nodeValue);
+    const std::optional<std::string_view> value = pass.walk.text(Name::nodeValue);
     if (!value) return;
 
     StyleEntry& entry = pass.entry();

@@ -34,10 +34,20 @@ bool breaks_before(char c, Encoding encoding) {
 
 std::string_view first_run(std::string_view text, Encoding encoding) {
     for (size_t at = 0; at < text.size(); at = after_character(text, at, encoding)) {
+        while (is_letter(text[at])) {
+            if (++at == text.size()) return text;
+        }
         if (at > 0 && breaks_before(text[at], encoding)) return text.substr(0, at);
         if (breaks_after(text[at])) return text.substr(0, at + 1);
     }
     return text;
+}
+
+std::string_view whole_words(std::string_view text, size_t limit) {
+    const size_t space = text.rfind(' ', limit);
+    // After any other byte the space could be the second of a pair.
+    const bool found = space != std::string_view::npos && space > 0 && is_ascii(text[space - 1]);
+    return text.substr(0, found ? space : 0);
 }
 
 bool closes_word(std::string_view run, Encoding encoding) {

@@ -30,4 +30,8 @@ bool closes_word(std::string_view run, Encoding encoding);
 // The last offset at which a text may break when the word that it ends in is too long for the line.
 std::optional<size_t> last_break(std::string_view text, Encoding encoding);
 
+// The longest beginning of at most `limit` bytes that a space follows; it may be empty. It is made of whole
+// runs.
+std::string_view whole_words(std::string_view text, size_t limit);
+
 }  // namespace vexa

@@ -229,14 +229,42 @@ constexpr Named<Attr> kAttributes[] = {
     {"zcd", Attr::Zcd},
 };
 
-static_assert(std::ranges::is_sorted(kTags, {}, &Named<TagTraits>::name));
-static_assert(std::ranges::is_sorted(kAttributes, {}, &Named<Attr>::name));
+// A hash table over a list of names, made by the compiler: every tag and attribute of a page is looked up.
+template <typename Value>
+class NameIndex {
+public:
+    template <size_t kCount>
+    constexpr explicit NameIndex(const Named<Value> (&rows)[kCount]) : rows_(rows) {
+        static_assert(kCount < kFree);
+        places_.fill(kFree);
+        for (size_t row = 0; row < kCount; ++row)
+            places_[place_of(rows[row].name)] = static_cast<uint8_t>(row);
+    }
 
-template <typename Value, size_t kCount>
-Value look_up(const Named<Value> (&table)[kCount], std::string_view name) {
-    const auto* row = std::ranges::lower_bound(table, name, {}, &Named<Value>::name);
-    return row != std::end(table) && row->name == name ? row->value : Value{};
-}
+    Value operator[](std::string_view name) const {
+        const uint8_t row = places_[place_of(name)];
+        return row != kFree ? rows_[row].value : Value{};
+    }
+
+private:
+    static constexpr size_t kPlaces = 512;
+    static constexpr size_t kHashFactor = 31;
+    static constexpr uint8_t kFree = UINT8_MAX;
+
+    // Where the name is, or would go.
+    constexpr size_t place_of(std::string_view name) const {
+        size_t place = 0;
+        for (const char c : name) place = (place * kHashFactor + static_cast<uint8_t>(c)) % kPlaces;
+        while (places_[place] != kFree && rows_[places_[place]].name != name) place = (place + 1) % kPlaces;
+        return place;
+    }
+
+    const Named<Value>* rows_;
+    std::array<uint8_t, kPlaces> places_{};
+};
+
+constexpr NameIndex kTagIndex(kTags);
+constexpr NameIndex kAttributeIndex(kAttributes);
 
 using TagMasks = std::array<uint32_t, VEXA_TAG_MASK_COUNT>;
 
@@ -276,11 +304,11 @@ uint32_t attribute_mask(Tag tag) {
 }
 
 TagTraits tag2num(std::string_view upper_case_name) {
-    return look_up(kTags, upper_case_name);
+    return kTagIndex[upper_case_name];
 }
 
 Attr attr2num(std::string_view lower_case_name) {
-    return look_up(kAttributes, lower_case_name);
+    return kAttributeIndex[lower_case_name];
 }
 
 }  // namespace vexa

@@ -56,7 +56,7 @@ void append_collapsed(std::string& buffer, std::string_view text, bool after_bla
     for (const char c : text) {
         const bool blank = is_blank(c);
         *end = blank ? ' ' : c;
-        if (!blank || !after_blank) ++end;
+        end += 1 - (blank & after_blank);  // a branch would be guessed wrong at every word
         after_blank = blank;
     }
     buffer.resize(static_cast<size_t>(end - buffer.data()));

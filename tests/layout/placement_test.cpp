@@ -93,6 +93,25 @@ TEST_F(PlacementTest, WordsWiderThanTheLineOverflowIt) {
     EXPECT_EQ(placed_text(), "[x]0,0[" + word + "]0,19[bb]1080,19[cc]0,38");
 }
 
+TEST_F(PlacementTest, LongTextsFillTheirLinesHoweverUnevenTheirWords) {
+    std::string text;
+    for (int word = 0; word < 600; ++word)
+        text += std::string(1 + word % 7, word / 100 % 2 ? 'i' : 'W') + ' ';
+    show(text + "end");
+
+    const FontInfo font = text_font(atoms().front()->text().font_size, {}, page().encoding);
+    const std::vector<Atom*> lines = atoms(AtomKind::TextPiece);
+    ASSERT_GT(lines.size(), 10u);
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::string line(lines[i]->text().text);
+        const std::string next_word(before(lines[i + 1]->text().text, " "));
+        EXPECT_EQ(lines[i]->width, text_width_ex(font, line)) << line;
+        EXPECT_LE(lines[i]->width, 1096) << line;
+        EXPECT_GT(text_width_ex(font, line + ' ' + next_word), 1096) << line;
+    }
+    EXPECT_EQ(lines.back()->width, text_width_ex(font, lines.back()->text().text));
+}
+
 TEST(WordBreaks, TwoByteCharactersStayWhole) {
     EXPECT_EQ(first_run("\xC7\xEB\xD1\xA1", Encoding::Gb2312), "\xC7\xEB");
     EXPECT_EQ(first_run("\xA5\x5B\xA5\x5D", Encoding::Big5), "\xA5\x5B");
