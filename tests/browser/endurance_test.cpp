@@ -22,9 +22,9 @@ constexpr int kRepeats = 1000;
 constexpr int kWarmUp = 100;  // fills the history and the caches
 constexpr int kLoadsPerFetch = 20;
 
-// The allocator's rounding and its other threads move the count a little. One block lost on every fifth page
-// is more than this.
-constexpr ptrdiff_t kSlackBytes = 3000;
+// A sanitizer counts exactly, so a pointer's worth lost in each round shows. The C library also counts the
+// freed blocks that the picture thread keeps at hand, which come to a few kilobytes.
+const ptrdiff_t kSlackBytes = __sanitizer_get_current_allocated_bytes ? 2000 : 12'000;
 
 constexpr char kFolder[] = "/opt/zeruvavu/default/endurance/";
 constexpr char kFolderUrl[] = "http://127.0.0.1:8883/endurance/";

@@ -23,6 +23,7 @@ namespace {
 
 using enum RemoteKey;
 
+constexpr char kProgramFolder[] = "/tmp/programs";
 constexpr char kPageFolder[] = "/tmp/pages";
 constexpr char kPageFile[] = "/tmp/pages/first.html";
 constexpr char kStyleSheetFile[] = "/tmp/pages/fuzzed.css";
@@ -92,8 +93,14 @@ DFBResult skip_flip(IDirectFBSurface* /*surface*/, const DFBRegion_C* /*region*/
     return DFB_OK;
 }
 
+void furnish_box() {
+    std::filesystem::copy(source_file("tests/pages"), kPageFolder);
+    std::filesystem::create_directory(kProgramFolder);
+    std::filesystem::create_symlink("/bin/rm", std::string(kProgramFolder) + "/rm");  // empties the cache
+}
+
 void prepare_box(const Visit& visit) {
-    if (!is_directory(kPageFolder)) std::filesystem::copy(source_file("tests/pages"), kPageFolder);
+    if (!is_directory(kPageFolder)) furnish_box();
     put_file(kPageFile, visit.markup);
     put_file(kStyleSheetFile, visit.style_sheet);
     unlink("/tmp/vhist");
@@ -102,7 +109,7 @@ void prepare_box(const Visit& visit) {
     reset_host();
     if (!visit.hd) set_setting("video_output", "1");
     host::set_start_url(kPageUrl);
-    set_environment("PATH", "/nowhere");
+    set_environment("PATH", kProgramFolder);
     set_script_time_limit(kScriptTime);
     speed_up_long_waits(kLongWaitSpeed);
 }

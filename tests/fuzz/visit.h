@@ -1,6 +1,6 @@
 // One short life of the whole browser, in which nothing ever waits: whenever the browser, or a dialog, asks
-// for a key it gets the next, and when there are none left the host asks it to stop. Outside programs are not
-// found, so every fetch fails at once.
+// for a key it gets the next, and when there are none left the host asks it to stop. Most outside programs
+// are not found, so every fetch fails at once.
 #pragma once
 
 #include <functional>
