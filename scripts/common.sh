@@ -53,14 +53,14 @@ install_packages() {
 leave_sudo() {
     if ((EUID == 0 && ${SUDO_UID:-0} != 0)) && [[ $(stat --format %u "$root") == "$SUDO_UID" ]]; then
         HOME=$(getent passwd "$SUDO_UID" | cut -d: -f6) \
-            exec setpriv --reuid "$SUDO_UID" --regid "$SUDO_GID" --init-groups "$root/${0##*/}" "${command_line[@]}"
+            exec setpriv --reuid "$SUDO_UID" --regid "$SUDO_GID" --init-groups "$(realpath "$0")" "${command_line[@]}"
     fi
 }
 
 # build PRESET TESTS TARGET...: brings the targets in build/PRESET up to date. TESTS is ON if they need the tests;
 # OFF leaves a folder that has them as it is. Commands that run side by side take turns.
 build() (
-    local preset=$1 tests=$2 folder=$root/build/$1 quiet=(--quiet)
+    local preset=$1 tests=$2 folder=$root/build/$1
     shift 2
     mkdir -p "$folder" || fail "cannot write to $root/build"
     exec >&2 </dev/null 9<"$folder"
@@ -68,7 +68,8 @@ build() (
 
     if [[ ! -f $folder/build.ninja ]] || { [[ $tests == ON ]] && ! grep -qx VEXA_TESTS:BOOL=ON "$folder/CMakeCache.txt"; }; then
         cmake -S "$root" --preset "$preset" --log-level WARNING -DVEXA_TESTS="$tests" 9<&- || fail "cannot configure the build"
-        quiet=()
     fi
-    ninja -C "$folder" "${quiet[@]}" "$@" 9<&- | sed -u "/^ninja: no work to do/d" || fail "the build failed"
+    # Progress is shown only if there is work.
+    ninja -C "$folder" "$@" 9<&- | sed -uE '/^ninja: (Entering directory|no work to do)|Re-checking globbed/d' ||
+        fail "the build failed"
 )
