@@ -21,9 +21,8 @@ std::optional<uint32_t> flips_shown;
 
 void print_key_map() {
     constexpr int kColumns = 3;
-    std::puts(
-        "The keyboard is the remote control. Characters type themselves; digits are the remote's number "
-        "keys.");
+    std::puts("The keyboard is the remote control. In a text field, letters type themselves and Delete");
+    std::puts("erases; digits spell letters, as on a telephone, until F8 has been pressed twice.");
     int printed = 0;
     for (const RemoteButton& button : kRemoteButtons) {
         if (!button.pc_key) continue;
