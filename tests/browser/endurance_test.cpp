@@ -9,8 +9,7 @@
 #include "support/host.h"
 
 // A sanitizer brings its own allocator.
-extern "C" [[gnu::weak]] size_t
-__sanitizer_get_current_allocated_bytes();  // NOLINT(bugprone-reserved-identifier)
+extern "C" [[gnu::weak]] size_t __sanitizer_get_current_allocated_bytes();
 
 namespace vexa {
 namespace {
