@@ -20,8 +20,6 @@ int32_t vexa_jiffies() {
 }
 
 uint32_t timer_now_ms() {
-    // Not the time of day, which jumps when the box first reaches a time server.
-    using Clock = std::chrono::steady_clock;
     static const Clock::time_point base = Clock::now() - std::chrono::seconds(1);
     return static_cast<uint32_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - base).count());

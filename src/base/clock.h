@@ -7,6 +7,9 @@
 
 namespace vexa {
 
+// For deadlines and durations. The time of day jumps when the box first reaches a time server.
+using Clock = std::chrono::steady_clock;
+
 // Seconds since the box was switched on.
 int32_t vexa_jiffies();
 

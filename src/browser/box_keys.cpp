@@ -3,6 +3,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "base/units.h"
 #include "browser/key_handlers.h"
 #include "messages/catalogue.h"
 #include "widgets/osd.h"
@@ -14,7 +15,6 @@ constexpr char kDiscFifo[] = "/tmp/cdpipe";
 constexpr char kEjectLine[] = "eject@cdrom\n";  // its reader expects the terminating zero too
 constexpr char kMemoryFile[] = "/proc/meminfo";
 constexpr int kNoon = 12;
-constexpr int kPercent = 100;
 
 template <typename Setting>
 Setting after_in_turn(Setting setting, Setting last) {
@@ -53,7 +53,7 @@ KeyResult bk_memory(BrowserRecord& /*browser*/) {
     long long total = 0;
     long long free = 0;
     if (lines >> word >> total >> word >> word >> free && total > 0) {
-        show_notice(format("Memory Used %lld%%", (total - free) * kPercent / total));
+        show_notice(format("Memory Used %lld%%", (total - free) * kWholePercent / total));
     }
     return KeyResult::Show;
 }

@@ -10,6 +10,7 @@
 
 #include "base/paths.h"
 #include "base/settings.h"
+#include "base/units.h"
 #include "base/url.h"
 #include "browser/context.h"
 #include "browser/run_loop.h"
@@ -31,7 +32,7 @@ constexpr uint32_t kApplicationWindowId = 1;
 constexpr std::chrono::milliseconds kParkedSleep{200};
 
 // Scripts recurse on this stack, and the engine's limits count on its size.
-constexpr size_t kBrowserStackSize = size_t{8} << 20;
+constexpr size_t kBrowserStackSize = 8 * kMebibyte;
 
 // Never freed: the host keeps its pointers to them.
 AppRecord app_record;

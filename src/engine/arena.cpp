@@ -7,6 +7,8 @@
 #include <new>
 #include <utility>
 
+#include "base/units.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #define VEXA_CHECKED_MEMORY
 #elif defined(__has_feature)
@@ -18,7 +20,7 @@
 namespace vexa {
 namespace {
 
-constexpr size_t kSlabSize = 64 * 1024;
+constexpr size_t kSlabSize = 64 * kKibibyte;
 constexpr size_t kMostSpareSlabs = 48;
 
 // A freed block serves only its own size again, so what can be wasted that way is bounded.

@@ -20,7 +20,6 @@ uint32_t seconds_since_1900(int64_t seconds_since_1970) {
     return kSecondsFrom1900To1970 + (seconds_since_1970 % kCalendarCycle + kCalendarCycle) % kCalendarCycle;
 }
 
-constexpr int kFirstYear = 1900;  // of std::tm
 constexpr size_t kLongestText = 64;
 
 // The first form that fits is taken. Each part but the day may be missing.
@@ -59,7 +58,7 @@ int hooks::push_date_text(duk_hthread* thread, double shown_time, int offset, un
                          .tm_hour = parts[DUK_DATE_IDX_HOUR],
                          .tm_mday = parts[DUK_DATE_IDX_DAY],
                          .tm_mon = parts[DUK_DATE_IDX_MONTH] - 1,
-                         .tm_year = parts[DUK_DATE_IDX_YEAR] - kFirstYear,
+                         .tm_year = parts[DUK_DATE_IDX_YEAR] - kEpochYear,
                          .tm_wday = parts[DUK_DATE_IDX_WEEKDAY],
                          .tm_gmtoff = offset};
     char text[kLongestText];
@@ -75,7 +74,7 @@ bool hooks::push_parsed_date(duk_hthread* thread, const char* text) {
     const bool has_zone = take_part(text, kZoneForms, fields);
 
     double parts[DUK_DATE_IDX_NUM_PARTS] = {};
-    parts[DUK_DATE_IDX_YEAR] = fields.tm_year + kFirstYear;
+    parts[DUK_DATE_IDX_YEAR] = fields.tm_year + kEpochYear;
     parts[DUK_DATE_IDX_MONTH] = fields.tm_mon;
     parts[DUK_DATE_IDX_DAY] = fields.tm_mday - 1;
     parts[DUK_DATE_IDX_HOUR] = fields.tm_hour;

@@ -55,6 +55,8 @@ private:
 
 // ---- Contexts ----
 
+constexpr int kEpochYear = 1900;  // of the times that the hooks get, and of std::tm
+
 struct ContextHooks {
     void (*print_error)(std::string_view message) = nullptr;
     std::optional<std::string> (*get_source)(const std::string& path) = nullptr;

@@ -4,25 +4,28 @@
 #include <atomic>
 #include <utility>
 
+#include "base/units.h"
 #include "engine/context.h"
 
 namespace vexa {
 namespace {
 
-constexpr size_t kScriptMemory = 64 * 1024 * 1024;
+constexpr size_t kScriptMemory = 64 * kMebibyte;
 // The last of it is handed out a little to each run, so that a page's handlers still work after a runaway
 // script.
-constexpr size_t kReserve = 2 * 1024 * 1024;
-constexpr size_t kReservePerRun = 256 * 1024;
+constexpr size_t kReserve = 2 * kMebibyte;
+constexpr size_t kReservePerRun = 256 * kKibibyte;
 
-constexpr uintptr_t kStackLimit = 2 * 1024 * 1024;
+constexpr uintptr_t kStackLimit = 2 * kMebibyte;
 constexpr int kStepsBetweenChecks = 512;
 
 constexpr char kOutOfTime[] = "the script ran for too long";
 constexpr char kOutOfMemory[] = "the script used too much memory";
 constexpr char kTooDeep[] = "too much recursion";
 
-std::atomic<int> time_limit_ms = 5000;
+constexpr int kUsualTimeLimitMs = 5000;
+
+std::atomic<int> time_limit_ms = kUsualTimeLimitMs;
 ScriptContext* innermost_context = nullptr;
 
 uintptr_t stack_position() {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/clock.h"
+#include "base/units.h"
 #include "engine/arena.h"
 
 namespace vexa {
@@ -44,12 +46,9 @@ public:
     void check_native_allocations();
 
 private:
-    using Clock = std::chrono::steady_clock;
-
-    static constexpr size_t kMegabyte = 1024 * 1024;
-    static constexpr size_t kLargeBlock = 16 * 1024;
-    static constexpr size_t kCeiling = 192 * kMegabyte;  // of scripts and document together
-    static constexpr size_t kFirstCollection = 4 * kMegabyte;
+    static constexpr size_t kLargeBlock = 16 * kKibibyte;
+    static constexpr size_t kCeiling = 192 * kMebibyte;  // of scripts and document together
+    static constexpr size_t kFirstCollection = 4 * kMebibyte;
 
     struct Allowance {
         Clock::time_point deadline;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/files.h"
+#include "base/units.h"
 #include "graphics/directfb_calls.h"
 #include "graphics/gif.h"
 #include "graphics/image_header.h"
@@ -12,7 +13,7 @@ namespace vexa {
 namespace {
 
 constexpr size_t kLongestSignature = 8;
-constexpr size_t kLargestFile = size_t{32} << 20;
+constexpr size_t kLargestFile = 32 * kMebibyte;
 
 // Some files have no alpha but name one colour as transparent, which the decoder only reports.
 void clear_colour_key(IDirectFBImageProvider* provider, const Pixmap& picture) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "base/units.h"
 #include "layout/css_rule.h"
 #include "layout/document_walk.h"
 #include "page/node.h"
@@ -20,7 +21,7 @@ constexpr size_t kMaxSimpleSelectors = 1167;
 constexpr std::string_view kDelimiters = "+ #>[.";
 
 // Scripts can list one sheet, rule or text any number of times.
-constexpr long long kMaxBytesRead = 8 << 20;
+constexpr long long kMaxBytesRead = 8 * kMebibyte;
 constexpr long long kItemCost = 16;
 
 std::string_view take_until(std::string_view& text, std::string_view delimiters) {

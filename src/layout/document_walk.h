@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/budget.h"
+#include "base/units.h"
 #include "engine/engine.h"
 #include "page/vocabulary.h"
 
@@ -58,7 +59,7 @@ private:
         const WalkedNode* node;
     };
 
-    static constexpr long long kMaxBytesRead = 16 << 20;
+    static constexpr long long kMaxBytesRead = 16 * kMebibyte;
 
     bool is_new(const Object& object);
     Place visit(Object object, const WalkedNode* parent, const WalkedNode* previous);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/colour.h"
+#include "base/units.h"
 #include "page/control.h"
 
 namespace vexa {
@@ -28,9 +29,6 @@ struct Length {
 
 // No number of a page is taken as larger.
 constexpr int kMaxPageNumber = 0xFFFFF;
-
-constexpr int kWholePercent = 100;
-constexpr std::string_view kDigits = "0123456789";
 
 Colour getcolor(std::string_view text);
 Length width2i(std::string_view text);

@@ -1,12 +1,14 @@
 #include "parser/input_chunk.h"
 
 #include <algorithm>
+
 #include "base/text.h"
+#include "base/units.h"
 
 namespace vexa {
 namespace {
 
-constexpr size_t kMostWrittenBytes = size_t{4} << 20;
+constexpr size_t kMostWrittenBytes = 4 * kMebibyte;
 constexpr int kMostNestedWrites = 500;  // by scripts that were themselves written
 
 }  // namespace

@@ -1,9 +1,9 @@
 // What the tokenizer and the tree builder share during one parse.
 #pragma once
 
-#include <chrono>
 #include <string>
 
+#include "base/clock.h"
 #include "page/browser_context.h"
 #include "parser/open_elements.h"
 
@@ -13,7 +13,7 @@ struct ParserState {
     BrowserRecord& browser;
     PageRecord& page;
     OpenElements open;
-    std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
+    Clock::time_point began = Clock::now();
 
     // These follow the tags as written, so they can differ from what `open` holds.
     bool link_open = false;

@@ -1,5 +1,6 @@
 #include "parser/resources.h"
 
+#include "base/clock.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "fetch/documents.h"
@@ -51,7 +52,7 @@ void load_pictures(ParserState& state, const StartTag& tag) {
 // Each script and sheet takes a limited time, but a page can have thousands. Once it has kept the viewer
 // waiting for as long as one script may, they can give up the rest of it, as they would a fetch.
 void let_viewer_give_up(ParserState& state) {
-    if (std::chrono::steady_clock::now() - state.began < script_time_limit()) return;
+    if (Clock::now() - state.began < script_time_limit()) return;
     while (!state.finished && poll_key(state.browser).type != GR_EVENT_TIMEOUT)
         state.finished = cancels_wait(key_of(state.browser.event));
 }

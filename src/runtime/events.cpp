@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/clock.h"
 #include "base/process.h"
 #include "graphics/directfb_calls.h"
 #include "page/browser_context.h"
@@ -16,7 +17,6 @@ namespace vexa {
 namespace {
 
 using std::chrono::milliseconds;
-using Clock = std::chrono::steady_clock;
 
 // How often a watched child is looked at.
 constexpr milliseconds kChildStep{1};

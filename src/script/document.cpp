@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/units.h"
 #include "page/browser_context.h"
 #include "page/node.h"
 #include "script/dom_libraries.h"
@@ -13,7 +14,7 @@ namespace vexa {
 namespace {
 
 // Nothing takes the text away while a script goes on writing, nor once the parse is over.
-constexpr size_t kWrittenLimit = 4 * 1024 * 1024;
+constexpr size_t kWrittenLimit = 4 * kMebibyte;
 
 Object make_document(ScriptContext& context) {
     Object document =

@@ -5,15 +5,16 @@
 
 #include "base/files.h"
 #include "base/settings.h"
+#include "base/units.h"
+#include "engine/engine.h"
 
 namespace vexa {
 namespace {
 
 // A longer file could not be compiled in the memory that a page has.
-constexpr size_t kScriptFileLimit = 32 * 1024 * 1024;
+constexpr size_t kScriptFileLimit = 32 * kMebibyte;
 
 constexpr int kSummerTimeSeconds = 3600;
-constexpr int kEpochYear = 1900;  // of the engine's times and of `tm`
 
 // For each weekday from Sunday on, a year whose first of March falls on it. Any 32-bit `time_t` reaches
 // these.

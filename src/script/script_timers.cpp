@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/units.h"
 #include "script/page_script.h"
 
 namespace vexa {
@@ -9,7 +10,7 @@ namespace {
 
 // Timers live outside the engine, so the limit on a page's memory does not see them. All pages share this
 // one.
-constexpr size_t kWaitingCodeLimit = 8 * 1024 * 1024;
+constexpr size_t kWaitingCodeLimit = 8 * kMebibyte;
 constexpr size_t kCostOfTimer = 1024;  // so that the list, which is walked before every event, stays short
 
 size_t waiting_code = 0;

@@ -8,6 +8,7 @@
 #include "base/files.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "base/units.h"
 #include "base/url.h"
 #include "services/drive_paths.h"
 #include "services/image_header.h"
@@ -27,8 +28,7 @@ constexpr char kProgressFile[] = "/tmp/prog";
 
 constexpr size_t kProgressLength = 6;
 constexpr int kStallSeconds = 301;
-constexpr int kFetched = 100;
-constexpr size_t kBlockSize = 1 << 20;
+constexpr size_t kBlockSize = kMebibyte;
 
 void remove_work_files() {
     for (const char* file : {kImage, kArchive, kVersionFile, kMinimumFirmwareFile}) unlink(file);
@@ -69,8 +69,8 @@ bool fetch_image(const Command& command, const WizardScreen& screen) {
         }
     }
     if (fetch.poll() != 0) return false;
-    replace_file(kProgressFile, format("%d\n", kFetched));
-    screen.show(PACK_DOWNLOADING, kFetched);
+    replace_file(kProgressFile, format("%d\n", kWholePercent));
+    screen.show(PACK_DOWNLOADING, kWholePercent);
     return true;
 }
 

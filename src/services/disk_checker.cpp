@@ -12,6 +12,7 @@
 #include "base/files.h"
 #include "base/process.h"
 #include "base/text.h"
+#include "base/units.h"
 #include "services/applications.h"
 #include "widgets/osd.h"
 
@@ -25,7 +26,6 @@ constexpr char kBlockScanner[] = "badblocks";
 constexpr auto kPollPause = 100ms;
 constexpr auto kScannerStartPause = 2s;
 constexpr int kScannerTries = 10;
-constexpr unsigned long long kWhole = 100;
 
 class ProgressFifo {
 public:
@@ -112,7 +112,7 @@ std::optional<std::string> scan_progress_text(std::string_view lines) {
     unsigned long long maximum = 0;
     if (!(line >> pass >> current >> maximum)) return std::nullopt;
     const unsigned long long percent =
-        current < maximum ? current * kWhole / maximum : std::min(current, 1ULL) * kWhole;
+        current < maximum ? current * kWholePercent / maximum : std::min(current, 1ULL) * kWholePercent;
     return format("Pass stage %d : %llu%%", pass, percent);
 }
 

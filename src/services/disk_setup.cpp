@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "base/units.h"
 #include "page/upcalls.h"
 #include "services/applications.h"
 #include "services/bundle_install.h"
@@ -50,7 +51,7 @@ bool follow_format(const WizardScreen& screen) {
         if (*percent != shown) misses = 0;
         shown = *percent;
         screen.show(PACK_PROGRESS, shown);
-        if (shown == kFormatComplete) {
+        if (shown == kWholePercent) {
             wait_on_screen(1s);
             return true;
         }

@@ -13,14 +13,15 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "base/units.h"
 #include "vexa/vexa.h"
 
 namespace vexa {
 namespace {
 
 constexpr int64_t kFatSizeLimit = int64_t{1} << 32;
-constexpr size_t kLargestBlock = 1 << 20;
-constexpr size_t kSmallestBlock = 1 << 14;
+constexpr size_t kLargestBlock = kMebibyte;
+constexpr size_t kSmallestBlock = 16 * kKibibyte;
 constexpr size_t kAlignment = 4096;  // the largest sector
 constexpr size_t kTestBlock = 512;
 constexpr int64_t kSmallestDirectRead = 1024;

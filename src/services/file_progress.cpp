@@ -4,16 +4,15 @@
 #include <cstdio>
 
 #include "base/text.h"
+#include "base/units.h"
 #include "widgets/osd.h"
 
 namespace vexa {
 namespace {
 
-constexpr int64_t kMebibyte = 1 << 20;
 constexpr int64_t kLargestQuietItem = 31 * kMebibyte;
 constexpr int64_t kLargestFixedStepItem = 1024 * kMebibyte;
 constexpr int64_t kFixedStep = 16 * kMebibyte;
-constexpr int kWhole = 100;
 
 std::string progress_text(size_t item, size_t items, int percent) {
     return format("%zu / %zu items - %d%%", item, items, percent);
@@ -25,7 +24,7 @@ void FileOpProgress::begin_item(int64_t bytes) {
     ++item_;
     bytes_ = bytes;
     bytes_done_ = 0;
-    step_ = bytes > kLargestFixedStepItem ? bytes / kWhole : kFixedStep;
+    step_ = bytes > kLargestFixedStepItem ? bytes / kWholePercent : kFixedStep;
     if (bytes <= kLargestQuietItem) step_ = 0;
 }
 
@@ -53,7 +52,7 @@ void FileOpProgress::report() const {
 }
 
 int FileOpProgress::percent() const {
-    return bytes_ > 0 ? static_cast<int>(std::min(bytes_done_, bytes_) * kWhole / bytes_) : 0;
+    return bytes_ > 0 ? static_cast<int>(std::min(bytes_done_, bytes_) * kWholePercent / bytes_) : 0;
 }
 
 }  // namespace vexa

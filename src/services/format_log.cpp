@@ -7,6 +7,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "base/units.h"
 
 namespace vexa {
 namespace {
@@ -52,8 +53,8 @@ std::optional<int> format_progress(int previous) {
     if (unlink(kSecondPartitionLog) == 0) unlink(kFirstPartitionLog);
 
     if (contains(*tail, "/")) return inode_table_progress(*tail).value_or(previous);
-    if (contains(*tail, "override")) return kFormatComplete;
-    if (contains(*tail, "information")) return creep(previous, kSuperblocks, kFormatComplete - 1);
+    if (contains(*tail, "override")) return kWholePercent;
+    if (contains(*tail, "information")) return creep(previous, kSuperblocks, kWholePercent - 1);
     if (contains(*tail, "journal")) return creep(previous, kJournal, kSuperblocks);
     return previous;
 }

@@ -6,7 +6,6 @@
 namespace vexa {
 
 constexpr char kFormatLog[] = "/tmp/log_hdpart.txt";
-constexpr int kFormatComplete = 100;
 
 // A percentage, which creeps on from `previous` in the phases that have no count. Nothing while there is no
 // log.

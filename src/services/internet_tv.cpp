@@ -7,13 +7,14 @@
 #include "base/process.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "base/units.h"
 #include "fetch/documents.h"
 #include "services/launch.h"
 
 namespace vexa {
 namespace {
 
-constexpr size_t kLongestAnswer = 1 << 16;
+constexpr size_t kLongestAnswer = 64 * kKibibyte;
 
 constexpr char kStreamingClient[] = "sp-sc-auth";
 constexpr char kPortMapper[] = "/opt/qor/app/opt/zeruvavu/default/upnpnat";

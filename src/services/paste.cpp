@@ -4,6 +4,7 @@
 
 #include "base/process.h"
 #include "base/text.h"
+#include "base/units.h"
 #include "services/drive_paths.h"
 #include "services/file_tree.h"
 #include "services/selection.h"
@@ -11,8 +12,6 @@
 
 namespace vexa {
 namespace {
-
-constexpr int kDone = 100;
 
 std::string free_target(const std::string& folder, const std::string& name) {
     std::string target = file_target_path(folder, name);
@@ -98,7 +97,7 @@ FileError file_move_path(const std::string& from, const std::string& to, const F
         std::printf("system move fail: %d *******\n", status);
         return FileError::Invalid;
     }
-    progress.show_percent(kDone);
+    progress.show_percent(kWholePercent);
     return FileError::None;
 }
 

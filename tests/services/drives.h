@@ -10,13 +10,12 @@
 
 #include "base/paths.h"
 #include "base/text.h"
+#include "base/units.h"
 #include "services/file_engine.h"
 #include "services/selection.h"
 #include "support/box.h"
 
 namespace vexa {
-
-constexpr size_t kMebibyte = 1 << 20;
 
 inline const std::string kUsb = paths::kDrives + std::string("/USB_DRIVE_A-1");
 inline const std::string kSata = paths::kDrives + std::string("/SATA_DISK_B-1");

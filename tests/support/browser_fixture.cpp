@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "base/clock.h"
 #include "browser/lifecycle.h"
 #include "browser/navigation.h"
 #include "fetch/documents.h"
@@ -56,9 +57,9 @@ void BrowserTest::open(const std::string& url) {
 }
 
 void BrowserTest::settle() {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    const auto deadline = Clock::now() + kPatience;
     for (bool settled = false; !settled;) {
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the browser does not come to rest";
+        ASSERT_LT(Clock::now(), deadline) << "the browser does not come to rest";
         const bool was_at_rest = is_at_rest();
         if (was_at_rest) wake_event_source();  // spares the test the idle wait
         if (!take_step()) return;

@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "base/clock.h"
 #include "base/keys.h"
 #include "base/settings.h"
 #include "base/text.h"
@@ -18,7 +19,6 @@ namespace vexa::host {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 constexpr auto kServingInterval = 15ms;
 

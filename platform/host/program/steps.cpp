@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/clock.h"
 #include "base/process.h"
 #include "base/text.h"
 #include "host/program/failure.h"
@@ -133,9 +134,9 @@ private:
 
     // A browser that has stopped has finished too: a step may have told it to.
     bool await_turn() const {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        const auto deadline = Clock::now() + kPatience;
         while (!at_once_ && !browser_is_ready() && !browser_has_ended()) {
-            if (std::chrono::steady_clock::now() > deadline) {
+            if (Clock::now() > deadline) {
                 return fail(format("line %d of the steps: the browser is still busy", line_number_));
             }
             std::this_thread::sleep_for(1ms);

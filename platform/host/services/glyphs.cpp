@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "base/units.h"
 #include "host/services/encodings.h"
 #include "vexa/host.h"
 
@@ -29,7 +30,7 @@ namespace {
 
 constexpr char kFontFolder[] = "/usr/share/fonts/truetype/";
 constexpr char kCjkFile[] = "wqy/wqy-microhei.ttc";
-constexpr size_t kCacheBytes = 2 << 20;
+constexpr size_t kCacheBytes = 2 * kMebibyte;
 constexpr int kSubpixels = 64;  // FreeType's units to a pixel
 
 // At a size of s pixels these fill the library's line of 1.15 s, and the fixed pitch is 0.6 s.
