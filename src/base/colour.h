@@ -18,6 +18,10 @@ constexpr Colour kCharcoal = 0xFF333333;   // frames of what is disabled; bars a
 constexpr Colour kFrameGrey = 0xFF777777;  // frames of controls and dialogs
 constexpr Colour kDimGrey = 0xFF808080;    // text that is not active
 
+constexpr int kAlphaShift = 24;
+constexpr int kRedShift = 16;
+constexpr int kGreenShift = 8;
+
 struct Channels {
     uint8_t alpha = UINT8_MAX;
     uint8_t red = 0;
@@ -27,12 +31,12 @@ struct Channels {
 
 constexpr Channels channels_of(Colour colour) {
     const auto byte = [colour](int shift) { return static_cast<uint8_t>(colour >> shift); };
-    return {byte(24), byte(16), byte(8), byte(0)};
+    return {byte(kAlphaShift), byte(kRedShift), byte(kGreenShift), byte(0)};
 }
 
 constexpr Colour colour_of(Channels channels) {
-    return Colour{channels.alpha} << 24 | Colour{channels.red} << 16 | Colour{channels.green} << 8 |
-           channels.blue;
+    return Colour{channels.alpha} << kAlphaShift | Colour{channels.red} << kRedShift |
+           Colour{channels.green} << kGreenShift | channels.blue;
 }
 
 constexpr bool is_opaque(Colour colour) {

@@ -54,4 +54,12 @@ constexpr Encoding default_encoding(Language language) {
     return static_cast<Encoding>(language);
 }
 
+constexpr bool is_shift_jis(Encoding encoding) {
+    return encoding == Encoding::ShiftJis || encoding == default_encoding(Language::Japanese);
+}
+
+constexpr bool has_double_bytes(Encoding encoding) {
+    return encoding == Encoding::Gb2312 || encoding == Encoding::Big5 || is_shift_jis(encoding);
+}
+
 }  // namespace vexa

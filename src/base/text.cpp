@@ -10,8 +10,6 @@
 namespace vexa {
 namespace {
 
-constexpr int kDecimal = 10;
-
 bool same_letter(char a, char b) {
     return to_lower(a) == to_lower(b);
 }
@@ -76,6 +74,12 @@ std::optional<std::string_view> after(std::string_view text, std::string_view se
     const size_t at = text.find(separator);
     if (at == kNotFound) return std::nullopt;
     return text.substr(at + separator.size());
+}
+
+std::string_view take_until(std::string_view& text, std::string_view delimiters) {
+    const std::string_view taken = text.substr(0, text.find_first_of(delimiters));
+    text.remove_prefix(taken.size());
+    return taken;
 }
 
 std::string_view skip_leading(std::string_view text, std::string_view characters) {

@@ -10,6 +10,13 @@ namespace vexa {
 
 constexpr size_t kNotFound = std::string_view::npos;
 
+constexpr int kDecimal = 10;
+constexpr int kHexadecimal = 16;
+constexpr std::string_view kDigits = "0123456789";
+
+constexpr char32_t kLastAscii = 0x7F;
+constexpr char32_t kLastByte = 0xFF;
+
 constexpr bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -24,7 +31,7 @@ constexpr bool is_letter(char c) {
     return small >= 'a' && small <= 'z';
 }
 constexpr bool is_ascii(char c) {
-    return static_cast<unsigned char>(c) <= 0x7F;
+    return static_cast<unsigned char>(c) <= kLastAscii;
 }
 constexpr bool is_control(char c) {
     return static_cast<unsigned char>(c) < ' ';
@@ -62,6 +69,9 @@ constexpr bool consume(std::string_view& text, std::string_view prefix) {
     text.remove_prefix(prefix.size());
     return true;
 }
+// Takes what comes before the first of the `delimiters` off the front of `text`.
+std::string_view take_until(std::string_view& text, std::string_view delimiters);
+
 std::string_view skip_leading(std::string_view text, std::string_view characters);
 
 // The pieces between the separators, empty ones included.

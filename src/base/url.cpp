@@ -113,7 +113,6 @@ std::string url_escape_spaces(std::string_view url) {
 }
 
 std::string htmlunescape(std::string_view text) {
-    constexpr int kBitsPerDigit = 4;
     constexpr size_t kEscapeLength = 3;
 
     std::string result;
@@ -122,7 +121,7 @@ std::string htmlunescape(std::string_view text) {
         const bool has_room = text.size() >= kEscapeLength && text[0] == '%';
         const auto high = has_room ? hex_digit(text[1]) : std::nullopt;
         const auto low = has_room ? hex_digit(text[2]) : std::nullopt;
-        const int byte = high && low ? *high << kBitsPerDigit | *low : 0;
+        const int byte = high && low ? *high * kHexadecimal + *low : 0;
         result += byte != 0 ? static_cast<char>(byte) : text[0];
         text.remove_prefix(byte != 0 ? kEscapeLength : 1);
     }

@@ -5,11 +5,6 @@
 namespace vexa {
 namespace {
 
-constexpr int kLongestCharacter = 4;
-constexpr int kBitsPerContinuation = 6;
-constexpr unsigned kContinuationMark = 0x80;
-constexpr unsigned kContinuationBits = 0x3F;
-
 // 0 for ASCII, 1 for a continuation byte, else the length of the character that the byte leads.
 int leading_ones(char byte) {
     return std::countl_one(static_cast<unsigned char>(byte));
@@ -64,16 +59,16 @@ void append_utf8(std::string& text, char32_t code_point) {
         char32_t below;
         unsigned lead;
     };
-    constexpr Form kForms[] = {{0x80, 0x00}, {0x800, 0xC0}, {0x10000, 0xE0}, {0x110000, 0xF0}};
+    constexpr Form kForms[] = {
+        {0x80, 0x00}, {0x800, kTwoByteLead}, {0x10000, kThreeByteLead}, {0x110000, kFourByteLead}};
 
     int continuations = 0;
     while (continuations < kLongestCharacter - 1 && code_point >= kForms[continuations].below)
         ++continuations;
-    text +=
-        static_cast<char>(kForms[continuations].lead | code_point >> (continuations * kBitsPerContinuation));
+    text += static_cast<char>(kForms[continuations].lead | code_point >> (continuations * kTrailBits));
     while (continuations-- > 0) {
-        const unsigned bits = code_point >> (continuations * kBitsPerContinuation) & kContinuationBits;
-        text += static_cast<char>(kContinuationMark | bits);
+        const unsigned bits = code_point >> (continuations * kTrailBits) & kTrailMask;
+        text += static_cast<char>(kTrailMark | bits);
     }
 }
 

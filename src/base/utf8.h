@@ -1,6 +1,7 @@
 // Stepping through UTF-8 text that may be damaged or in another encoding.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,19 @@
 namespace vexa {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+constexpr int kLongestCharacter = 4;                // in bytes, in any encoding
+constexpr char32_t kReplacementCharacter = 0xFFFD;  // stands for bytes that mean nothing
+
+// The first byte of a character of that length is at least this.
+constexpr uint8_t kTwoByteLead = 0xC0;
+constexpr uint8_t kThreeByteLead = 0xE0;
+constexpr uint8_t kFourByteLead = 0xF0;
+
+// Each byte after the first.
+constexpr uint8_t kTrailMark = 0x80;
+constexpr int kTrailBits = 6;
+constexpr uint8_t kTrailMask = (1 << kTrailBits) - 1;
 
 enum class Step { Back, Forward };
 

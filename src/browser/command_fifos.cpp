@@ -30,7 +30,7 @@ std::optional<std::string> follow_url_line(PageRecord& top_page, std::string_vie
                                            const std::string& shown) {
     line = skip_leading(line, " ");
     const size_t condition_end = line.find(kConditionEnd, 1);
-    if (condition_end == std::string_view::npos) return AnalyseURL_(line);
+    if (condition_end == kNotFound) return AnalyseURL_(line);
 
     std::string_view action = line.substr(condition_end + kConditionEnd.size());
     if (!prefix_applies(line.substr(0, condition_end), action, shown)) return std::nullopt;

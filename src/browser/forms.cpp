@@ -21,7 +21,7 @@ constexpr std::string_view kUnescaped = "-.*@_";
 std::string url_escape_value(std::string_view value) {
     std::string escaped;
     for (const char c : value) {
-        if (is_letter(c) || is_digit(c) || kUnescaped.find(c) != std::string_view::npos) {
+        if (is_letter(c) || is_digit(c) || kUnescaped.find(c) != kNotFound) {
             escaped += c;
         } else {
             escaped += format("%%%02X", static_cast<unsigned char>(c));

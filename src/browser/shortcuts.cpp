@@ -9,8 +9,6 @@
 namespace vexa {
 namespace {
 
-constexpr int kDecimal = 10;
-
 // What of the focused link a "_" shortcut works on.
 std::optional<std::string> focused_item(const Link& shortcut, const Link& focus) {
     const bool is_audio = focus.is_media(LinkKind::Audio);

@@ -12,23 +12,17 @@
 namespace vexa {
 namespace {
 
-constexpr uint8_t kFirstHighByte = 0x80;
-constexpr uint32_t kLastByte = 0xff;
-constexpr uint8_t kLeadMark = 0xc0;
-constexpr uint8_t kTrailMark = 0x80;
-constexpr int kTrailBits = 6;
-constexpr uint8_t kTrailMask = 0x3f;
-constexpr size_t kLongestCharacter = 8;  // four bytes of UTF-8, each doubled
+constexpr size_t kLongestStoredCharacter = 2 * kLongestCharacter;  // each of its bytes doubled
 
 bool is_high(char byte) {
     return !is_ascii(byte);
 }
 
 uint8_t* put_byte(uint8_t* out, uint8_t byte) {
-    if (byte < kFirstHighByte) {
+    if (byte <= kLastAscii) {
         *out++ = byte;
     } else {
-        *out++ = kLeadMark | byte >> kTrailBits;
+        *out++ = kTwoByteLead | byte >> kTrailBits;
         *out++ = kTrailMark | (byte & kTrailMask);
     }
     return out;
@@ -93,7 +87,7 @@ std::string bytes_of(duk_hstring* text) {
     auto out = std::ranges::find_if(bytes, is_high);
     for (auto in = out; in != bytes.end();) {
         uint8_t byte = *in++;
-        if (byte >= kLeadMark && in != bytes.end()) byte = byte << kTrailBits | (*in++ & kTrailMask);
+        if (byte >= kTwoByteLead && in != bytes.end()) byte = byte << kTrailBits | (*in++ & kTrailMask);
         *out++ = static_cast<char>(byte);
     }
     bytes.erase(out, bytes.end());
@@ -107,7 +101,7 @@ uint8_t* hooks::put_unicode(uint8_t* out, uint32_t code) {
 }
 
 void hooks::append_character(duk_hthread* thread, duk_bufwriter_ctx* writer, uint32_t code, bool is_unicode) {
-    DUK_BW_ENSURE(thread, writer, kLongestCharacter);
+    DUK_BW_ENSURE(thread, writer, kLongestStoredCharacter);
     writer->p = is_unicode || code > kLastByte ? put_unicode(writer->p, code) : put_byte(writer->p, code);
 }
 

@@ -2,6 +2,7 @@
 #include <limits>
 #include <new>
 
+#include "base/text.h"
 #include "engine/values.h"
 
 namespace vexa {
@@ -66,7 +67,7 @@ struct Place {
 };
 
 Place follow(Object owner, std::string_view path, Object (*step)(const Object&, Key)) {
-    for (size_t dot = path.find('.'); dot != path.npos; dot = path.find('.')) {
+    for (size_t dot = path.find('.'); dot != kNotFound; dot = path.find('.')) {
         owner = step(owner, key_for(path.substr(0, dot)));
         path.remove_prefix(dot + 1);
     }

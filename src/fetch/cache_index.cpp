@@ -42,7 +42,7 @@ void read_record(PageCache& cache, std::span<const std::string_view> lines) {
 
 // A line break in the URL would let a page write records of its own.
 bool belongs_in_index(const CacheEntry& entry) {
-    return entry.size > 0 && !entry.pending && entry.url.find_first_of("\r\n") == std::string::npos;
+    return entry.size > 0 && !entry.pending && entry.url.find_first_of("\r\n") == kNotFound;
 }
 
 std::string record_of(const CacheEntry& entry) {

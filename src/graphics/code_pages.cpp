@@ -15,15 +15,12 @@
 namespace vexa {
 namespace {
 
-constexpr char32_t kLastAscii = 0x7F;
 constexpr char32_t kFirstSurrogate = 0xD800;
 constexpr char32_t kLastSurrogate = 0xDFFF;
-constexpr char32_t kReplacementCharacter = 0xFFFD;  // what the host makes of bytes that mean nothing
 constexpr char32_t kLastCharacter = 0x10FFFF;
 
 constexpr int kFirstLeadByte = 0x80;
 constexpr int kFirstTrailByte = 0x40;
-constexpr int kLastByte = 0xFF;
 
 // Both end with a zero.
 using Utf8Code = std::array<char, 4>;
@@ -34,11 +31,6 @@ struct Mapping {
     PageCode bytes;
 };
 
-bool has_double_bytes(Encoding encoding) {
-    return encoding == Encoding::Gb2312 || encoding == Encoding::Big5 || encoding == Encoding::ShiftJis ||
-           encoding == default_encoding(Language::Japanese);
-}
-
 void add_mapping(std::vector<Mapping>& table, Encoding encoding, int lead, int trail) {
     Mapping mapping{.bytes = {static_cast<char>(lead), static_cast<char>(trail)}};
     const int taken = parse_font(mapping.bytes.data(), mapping.utf8.data(), static_cast<int>(encoding));
@@ -48,10 +40,10 @@ void add_mapping(std::vector<Mapping>& table, Encoding encoding, int lead, int t
 // The host only converts towards Unicode, so the way back is found by trying every code. Sorted.
 std::vector<Mapping> make_table(Encoding encoding) {
     std::vector<Mapping> table;
-    for (int lead = kFirstLeadByte; lead <= kLastByte; ++lead) {
+    for (int lead = kFirstLeadByte; lead <= UINT8_MAX; ++lead) {
         add_mapping(table, encoding, lead, 0);
         if (!has_double_bytes(encoding)) continue;
-        for (int trail = kFirstTrailByte; trail < kLastByte; ++trail)
+        for (int trail = kFirstTrailByte; trail < UINT8_MAX; ++trail)
             add_mapping(table, encoding, lead, trail);
     }
     std::ranges::stable_sort(table, {}, &Mapping::utf8);

@@ -65,7 +65,7 @@ constexpr Field kHeight = {5, 2};
 constexpr Field kWidth = {7, 2};
 
 bool is_among(uint8_t marker, std::string_view markers) {
-    return markers.find(static_cast<char>(marker)) != std::string_view::npos;
+    return markers.find(static_cast<char>(marker)) != kNotFound;
 }
 
 // Decoders pass over stray bytes and padding between segments, so this must too.

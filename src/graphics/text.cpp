@@ -21,7 +21,6 @@ bool f_vexa_pthread_lock = false;
 namespace {
 
 constexpr int kInitialSize = 20;
-constexpr int kLargestSize = 255;
 
 // Places in font_list; those of the styles add up.
 constexpr int kRegularFont = 0;
@@ -34,9 +33,6 @@ constexpr uint8_t kFirstCode[] = {0x00, 0x00};
 constexpr uint8_t kLastBeforeCjk[] = {0x2E, 0x7F};
 constexpr uint8_t kFirstCjk[] = {0x2E, 0x80};
 constexpr uint8_t kLastCode[] = {0xFF, 0xFF};
-
-constexpr size_t kLongestCharacter = 4;  // in any encoding
-constexpr uint8_t kThreeByteLead = 0xE0;
 
 FontRange general_range = {kFirstCode, kLastBeforeCjk};
 FontRange cjk_range = {kFirstCjk, kLastCode};
@@ -123,7 +119,7 @@ void host_draw(std::string_view utf8, Point top_left, IDirectFBSurface* surface)
 
 // Glyphs may reach beyond their line, but not by the height of another.
 bool may_be_seen(const FontInfo& info, Point top_left, Size target) {
-    const int height = info.font ? info.line_height : line_height_of(kLargestSize);
+    const int height = info.font ? info.line_height : line_height_of(kMaxFontSize);
     return top_left.x < target.width + height && top_left.y < target.height + height &&
            top_left.y > -2 * height;
 }
@@ -144,7 +140,7 @@ void text_setfont_info(FontInfo& info, int size, FontStyle style, Encoding encod
     const int index = (style.italic ? kItalicFont : 0) + (style.bold || style.teletype ? kBoldFont : 0) +
                       (style.teletype ? kTeletypeFont : 0);
     if (!font_list[index]) return;
-    size = std::clamp(size, 1, kLargestSize);
+    size = std::clamp(size, 1, kMaxFontSize);
     info = {line_height_of(size), font_list[index], encoding, size, style.italic};
     select(info);
 }

@@ -11,6 +11,8 @@
 
 namespace vexa {
 
+constexpr int kMaxFontSize = 255;
+
 // Underline and strike are the painter's to draw; they choose no font.
 struct FontStyle {
     bool bold = false;
@@ -39,7 +41,7 @@ struct FontInfo {
 void text_init();
 void text_deinit();
 
-// The size is held within 1 to 255. If the host lacks the style, `info` stays as it was.
+// The size is held within 1 to kMaxFontSize. If the host lacks the style, `info` stays as it was.
 void text_setfont_info(FontInfo& info, int size, FontStyle style, Encoding encoding);
 FontInfo text_font(int size, FontStyle style, Encoding encoding);  // the same, on a fresh record
 

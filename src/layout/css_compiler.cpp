@@ -24,12 +24,6 @@ constexpr std::string_view kDelimiters = "+ #>[.";
 constexpr long long kMaxBytesRead = 8 * kMebibyte;
 constexpr long long kItemCost = 16;
 
-std::string_view take_until(std::string_view& text, std::string_view delimiters) {
-    const std::string_view token = text.substr(0, text.find_first_of(delimiters));
-    text.remove_prefix(token.size());
-    return token;
-}
-
 class SelectorCompiler {
 public:
     explicit SelectorCompiler(std::string_view text) : rest_(text) {}

@@ -21,7 +21,7 @@ constexpr bool is_hyphen(char c) {
 // Only the first place where the letters occur is looked at.
 bool has_word(std::string_view text, std::string_view word, bool (*separates)(char)) {
     const size_t start = find_ignoring_case(text, word);
-    if (start == std::string_view::npos) return false;
+    if (start == kNotFound) return false;
     const size_t end = start + word.size();
     return (start == 0 || separates(text[start - 1])) && (end == text.size() || separates(text[end]));
 }
@@ -30,7 +30,7 @@ bool fits(const CssSelector& selector, std::string_view text) {
     switch (selector.comparison) {
         case Comparison::Word: return has_word(text, selector.value, is_blank);
         case Comparison::HyphenatedWord: return has_word(text, selector.value, is_hyphen);
-        case Comparison::Contains: return find_ignoring_case(text, selector.value) != std::string_view::npos;
+        case Comparison::Contains: return find_ignoring_case(text, selector.value) != kNotFound;
         default: return equals_ignoring_case(text, selector.value);
     }
 }

@@ -11,7 +11,6 @@
 namespace vexa {
 
 constexpr int kBaseFontSize = 16;
-constexpr int kMaxFontSize = 255;
 constexpr int kMaxCellSpacing = 255;
 
 // What an element is to its children, and what is to be done when it ends. A TR outside a table, say, is

@@ -66,7 +66,8 @@ std::optional<Colour> named_colour(std::string_view name) {
 Colour hex_colour(std::string_view digits) {
     Colour rgb = 0;
     for (size_t i = 0; i < kHexColourDigits; ++i) {
-        rgb = rgb << 4 | static_cast<Colour>(i < digits.size() ? hex_digit(digits[i]).value_or(0) : 0);
+        rgb = rgb * kHexadecimal +
+              static_cast<Colour>(i < digits.size() ? hex_digit(digits[i]).value_or(0) : 0);
     }
     return kBlack | rgb;
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "base/utf8.h"
 
 namespace vexa {
 namespace {
 
-constexpr unsigned char kFirstUtf8Lead = 0xC0;
 constexpr unsigned char kFirstPairLead = 0x81;
 constexpr unsigned char kFirstHalfWidthKana = 0xA0;
 constexpr unsigned char kLastHalfWidthKana = 0xDF;
@@ -16,9 +16,8 @@ constexpr unsigned char kLastHalfWidthKana = 0xDF;
 bool begins_pair(char c, Encoding encoding) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < kFirstPairLead) return false;
-    if (encoding == Encoding::ShiftJis || encoding == default_encoding(Language::Japanese))
-        return byte < kFirstHalfWidthKana || byte > kLastHalfWidthKana;
-    return encoding == Encoding::Gb2312 || encoding == Encoding::Big5;
+    if (is_shift_jis(encoding)) return byte < kFirstHalfWidthKana || byte > kLastHalfWidthKana;
+    return has_double_bytes(encoding);
 }
 
 size_t after_character(std::string_view text, size_t at, Encoding encoding) {
@@ -28,7 +27,7 @@ size_t after_character(std::string_view text, size_t at, Encoding encoding) {
 }  // namespace
 
 bool breaks_before(char c, Encoding encoding) {
-    return c == ' ' || is_opening_bracket(c) || static_cast<unsigned char>(c) >= kFirstUtf8Lead ||
+    return c == ' ' || is_opening_bracket(c) || static_cast<unsigned char>(c) >= kTwoByteLead ||
            begins_pair(c, encoding);
 }
 
@@ -46,7 +45,7 @@ std::string_view first_run(std::string_view text, Encoding encoding) {
 std::string_view whole_words(std::string_view text, size_t limit) {
     const size_t space = text.rfind(' ', limit);
     // After any other byte the space could be the second of a pair.
-    const bool found = space != std::string_view::npos && space > 0 && is_ascii(text[space - 1]);
+    const bool found = space != kNotFound && space > 0 && is_ascii(text[space - 1]);
     return text.substr(0, found ? space : 0);
 }
 

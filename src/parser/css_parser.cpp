@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "parser/css_selector.h"
+#include "parser/input_chunk.h"
 #include "script/lists.h"
 #include "script/setups.h"
 
@@ -60,8 +61,7 @@ bool add_declaration(const Object& style, int index, std::string_view declaratio
 void add_declarations(const Object& style, std::string_view text) {
     int count = 0;
     while (!text.empty()) {
-        const std::string_view declaration = text.substr(0, text.find_first_of(";}!"));
-        text.remove_prefix(declaration.size());
+        const std::string_view declaration = take_until(text, ";}!");
 
         // Priorities are not supported, and a declaration that has one is left out.
         if (!text.starts_with('!') && add_declaration(style, count, declaration)) ++count;
@@ -121,7 +121,7 @@ void style_parser(std::string_view text, const Object& owner) {
     sePutObjectEx(sheet, Name::cssRules, rules);
 
     while (!text.empty() && is_css_space(text.front())) text.remove_prefix(1);
-    consume(text, "<!--");
+    consume(text, kCommentStart);
     add_rules(sheet, rules, text);
 }
 

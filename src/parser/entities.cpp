@@ -23,8 +23,6 @@ namespace vexa {
 namespace {
 
 constexpr char32_t kNoBreakSpace = 0xA0;
-constexpr char32_t kLastByte = 0xFF;
-constexpr char32_t kHexBase = 16;
 
 struct PlainName {
     std::string_view name;
@@ -51,7 +49,7 @@ char32_t leading_hex_number(std::string_view text) {
     for (const char c : text) {
         const auto digit = hex_digit(c);
         if (!digit) break;
-        value = value * kHexBase + static_cast<char32_t>(*digit);
+        value = value * kHexadecimal + static_cast<char32_t>(*digit);
     }
     return value;
 }

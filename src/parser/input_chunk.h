@@ -9,6 +9,7 @@
 
 namespace vexa {
 
+constexpr std::string_view kCommentStart = "<!--";
 constexpr std::string_view kCommentEnd = "-->";
 
 class InputChunk {

@@ -13,7 +13,6 @@
 namespace vexa {
 namespace {
 
-constexpr std::string_view kCommentStart = "<!--";
 constexpr std::string_view kEndTagStart = "</";
 constexpr char kLatin1NoBreakSpace = '\xA0';
 

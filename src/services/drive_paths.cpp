@@ -29,7 +29,7 @@ bool is_dot_name(std::string_view name) {
 bool is_plain_drive_path(std::string_view path) {
     return !drive_root(std::string(path) + '/').empty() &&
            std::ranges::none_of(split(path, '/'), is_dot_name) &&
-           path.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+           path.find_first_of(std::string_view("\r\n\0", 3)) == kNotFound;
 }
 
 FileError check_on_drive(const std::string& folder) {
@@ -70,7 +70,7 @@ std::string_view drive_root(std::string_view path) {
     if (!consume(rest, paths::kDrives) || !consume(rest, "/")) return {};
     consume(rest, kNetworkShares);
     const size_t slash = rest.find('/');
-    if (slash == 0 || slash == std::string_view::npos) return {};
+    if (slash == 0 || slash == kNotFound) return {};
     return path.substr(0, path.size() - rest.size() + slash + 1);
 }
 

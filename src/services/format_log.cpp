@@ -37,7 +37,7 @@ std::optional<int> inode_table_progress(std::string_view tail) {
     const std::string_view up_to_slash = before(tail, "/");
     const size_t separator = up_to_slash.find_last_of(" \b");
     const int total = leading_number(tail.substr(up_to_slash.size() + 1));
-    if (separator == std::string_view::npos || total == 0) return std::nullopt;
+    if (separator == kNotFound || total == 0) return std::nullopt;
     const long long done = std::min(leading_number(up_to_slash.substr(separator + 1)), total);
     return kInodeTables + static_cast<int>(done * (kJournal - kInodeTables) / total);
 }

@@ -19,8 +19,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::string_view kBlanks = " \t\r";
-constexpr int kDecimal = 10;
-constexpr int kHexadecimal = 16;
 
 std::optional<std::string> read_line(FILE& file) {
     std::string line;
@@ -32,8 +30,8 @@ std::optional<std::string> read_line(FILE& file) {
 
 std::string_view take_word(std::string_view& text) {
     text = skip_leading(text, kBlanks);
-    const std::string_view word = text.substr(0, text.find_first_of(kBlanks));
-    text = skip_leading(text.substr(word.size()), kBlanks);
+    const std::string_view word = take_until(text, kBlanks);
+    text = skip_leading(text, kBlanks);
     return word;
 }
 

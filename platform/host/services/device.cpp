@@ -29,7 +29,7 @@ std::optional<Version> read_version(const char* path) {
     std::string_view rest = *text;
     for (int& number : version) {
         number = leading_number(rest);
-        rest = skip_leading(skip_leading(rest, "0123456789"), "-.");
+        rest = skip_leading(skip_leading(rest, kDigits), "-.");
     }
     return version;
 }

@@ -25,8 +25,7 @@ constexpr const char* kCodePages[] = {
     "CP932",  "CP1254", "CP1258", "CP874",  "CP1252", "CP1255", "CP932",  "UTF-8",  "CP1252",
 };
 
-constexpr size_t kLongestCharacter = 4;
-constexpr char32_t kFirstNonAscii = 0x80;
+constexpr char32_t kFirstNonAscii = kLastAscii + 1;
 
 // A code page whose characters have one byte or two.
 class CodePage {
@@ -89,8 +88,6 @@ char32_t take_character(std::string_view& text, int charset) {
 }  // namespace
 
 char32_t take_utf8(std::string_view& text) {
-    constexpr int kBitsPerTrailByte = 6;
-    constexpr unsigned kTrailBits = (1U << kBitsPerTrailByte) - 1;
     constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
 
     const auto lead = static_cast<unsigned char>(text.front());
@@ -102,7 +99,7 @@ char32_t take_utf8(std::string_view& text) {
     char32_t code = lead & (UCHAR_MAX >> length);
     for (const unsigned char trail : text.substr(0, length - 1)) {
         if (std::countl_one(trail) != 1) return kReplacementCharacter;
-        code = code << kBitsPerTrailByte | (trail & kTrailBits);
+        code = code << kTrailBits | (trail & kTrailMask);
     }
     text.remove_prefix(length - 1);
     return code < kSmallestOfLength[length] || length == kLongestCharacter ? kReplacementCharacter : code;
@@ -110,6 +107,7 @@ char32_t take_utf8(std::string_view& text) {
 
 }  // namespace vexa::host
 
+using namespace vexa;
 using namespace vexa::host;
 
 int parse_font(const char* source, char* target, int charset) {
@@ -117,7 +115,7 @@ int parse_font(const char* source, char* target, int charset) {
     std::string_view rest = start;
     // The one ASCII character that comes here is DEL, for which another control character does as well.
     std::string code;
-    vexa::append_utf8(code, std::max(take_character(rest, charset), kFirstNonAscii));
+    append_utf8(code, std::max(take_character(rest, charset), kFirstNonAscii));
     std::ranges::copy(code, target);
     return static_cast<int>(start.size() - rest.size());
 }
@@ -125,6 +123,6 @@ int parse_font(const char* source, char* target, int charset) {
 void convert_known_char_encoding_to_utf8(int charset, const char* text, int length, char** copy) {
     std::string_view rest(text, length < 0 ? std::strlen(text) : strnlen(text, length));
     std::string converted;
-    while (!rest.empty()) vexa::append_utf8(converted, take_character(rest, charset));
+    while (!rest.empty()) append_utf8(converted, take_character(rest, charset));
     *copy = strdup(converted.c_str());
 }

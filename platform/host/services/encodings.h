@@ -5,8 +5,6 @@
 
 namespace vexa::host {
 
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
 // Takes one character off the front of a text that is not empty. A damaged one costs one byte. It, and any
 // character that needs more than three bytes, comes out as the replacement character.
 char32_t take_utf8(std::string_view& text);

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "base/units.h"
-#include "host/services/encodings.h"
+#include "base/utf8.h"
 #include "vexa/host.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <climits>
 #include <cstring>
 
+#include "base/colour.h"
 #include "host/services/picture.h"
 
 namespace vexa::host {
 namespace {
 
 constexpr uint32_t kFull = 255;
-constexpr int kAlphaShift = 24;
 
 // A group of pixels, in one register where the processor has such.
 using Words [[gnu::vector_size(Glyph::kGroup * sizeof(uint32_t))]] = uint32_t;

@@ -9,7 +9,7 @@
 namespace vexa::host {
 
 bool store_setting(std::string_view name, std::optional<std::string_view> value) {
-    if (name.empty() || name.find_first_of("=\n") != std::string_view::npos) return false;
+    if (name.empty() || name.find_first_of("=\n") != kNotFound) return false;
     if (value && contains(*value, "\n")) return false;
 
     const std::string stored = read_file(kSettingsFile).value_or("");

@@ -1,11 +1,13 @@
 // Measuring and drawing text with the library's font slots. There is no kerning, so widths add up.
+#include "base/text.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <mutex>
 #include <string>
 
-#include "base/text.h"
+#include "base/colour.h"
 #include "host/services/encodings.h"
 #include "host/services/glyphs.h"
 #include "host/services/ink.h"
@@ -17,10 +19,6 @@ HostFontContext gc_fonts;
 
 namespace vexa::host {
 namespace {
-
-constexpr char32_t kLastAscii = 0x7F;
-constexpr int kRedShift = 16;
-constexpr int kGreenShift = 8;
 
 std::recursive_mutex font_lock;
 
@@ -64,7 +62,7 @@ bool has_more(std::string_view text) {
     return !text.empty() && text.front() != '\0';
 }
 
-uint32_t channel(int value) {
+uint8_t channel(int value) {
     return static_cast<uint8_t>(value);
 }
 
@@ -119,7 +117,7 @@ void GrTextDBCS(FontSlot* slots, int x, int y, const char* text, int length, IDi
     Pen pen = {
         .surface = locked,
         .clip = clip,
-        .colour = channel(red) << kRedShift | channel(green) << kGreenShift | channel(blue),
+        .colour = vexa::colour_of({0, channel(red), channel(green), channel(blue)}),
         .alpha = channel(alpha),
         .x = x,
         .baseline = y + glyphs.ascent(),
