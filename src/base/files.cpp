@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <memory>
 
+#include "base/malloced.h"
 #include "vexa/host.h"
 
 namespace vexa {
@@ -118,9 +118,14 @@ bool write_to_fifo(const Descriptor& fifo, std::string_view data) {
 }
 
 std::optional<std::string> real_path(const std::string& path) {
-    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr), std::free);
+    const Malloced resolved(realpath(path.c_str(), nullptr));
     if (!resolved) return std::nullopt;
     return resolved.get();
+}
+
+bool flush_drive(const std::string& folder) {
+    const Descriptor on_drive = open_file(folder, O_RDONLY | O_DIRECTORY);
+    return on_drive && syncfs(on_drive.get()) == 0;
 }
 
 bool is_directory(const std::string& path) {

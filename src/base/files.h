@@ -74,6 +74,13 @@ bool write_to_fifo(const Descriptor& fifo, std::string_view data);
 // With every link, "." and ".." resolved. Nothing, and errno, if there is no such file.
 std::optional<std::string> real_path(const std::string& path);
 
+// Has everything written to the drive that holds the folder reach the disk.
+bool flush_drive(const std::string& folder);
+
+constexpr bool is_dot_name(std::string_view name) {
+    return name == "." || name == "..";
+}
+
 bool is_directory(const std::string& path);
 bool file_exists(const std::string& path);
 

@@ -15,7 +15,12 @@ constexpr char kHdImages[] = "/opt/zeruvavu/localhost.images/hd";
 constexpr char kDrives[] = "/opt/zeruvavu/localhost.drives";
 constexpr char kDrivesUrl[] = "http://localhost.drives:8883";
 
-constexpr char kStartPageUrl[] = "http://127.0.0.1:8883/start.cgi";
+// A macro, so that the compiler can join it to the paths of its pages.
+#define VEXA_WEB_SERVER "http://127.0.0.1:8883"
+constexpr char kWebServerUrl[] = VEXA_WEB_SERVER;
+constexpr char kStartPageUrl[] = VEXA_WEB_SERVER "/start.cgi";
+constexpr char kDriveListUrl[] = VEXA_WEB_SERVER "/start.cgi?list";
+
 constexpr char kCommandScheme[] = "vexa://";
 
 }  // namespace vexa::paths

@@ -1,15 +1,14 @@
 #include "base/settings.h"
 
 #include <atomic>
-#include <cstdlib>
-#include <memory>
 
+#include "base/malloced.h"
 #include "vexa/host.h"
 
 namespace vexa {
 
 std::optional<std::string> host_setting(const char* name) {
-    const std::unique_ptr<char, decltype(&std::free)> value(get_var_mem(name), std::free);
+    const Malloced value(get_var_mem(name));
     if (!value) return std::nullopt;
     return value.get();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/files.h"
+#include "base/paths.h"
 #include "base/text.h"
 
 namespace vexa {
@@ -15,9 +17,9 @@ constexpr std::string_view kLongestNetworkPrefix = "https://";
 constexpr std::string_view kSeparators = "/\\";
 
 constexpr std::string_view kOwnServers[] = {
-    "http://127.0.0.1:8883",
+    paths::kWebServerUrl,
     "http://localhost:8883",
-    "http://localhost.drives:8883",
+    paths::kDrivesUrl,
     "http://localhost.images:8883",
 };
 
@@ -58,7 +60,7 @@ std::optional<std::string> make_absolute(std::string_view url, std::string_view 
         return with_fragment(document, url);
     }
     if (!base.empty()) return below_base(base, url);
-    return std::string(url.starts_with('.') || url.starts_with('/') ? "file://" : "http://").append(url);
+    return std::string(url.starts_with('.') || url.starts_with('/') ? kFileScheme : kHttpScheme).append(url);
 }
 
 }  // namespace
@@ -96,7 +98,7 @@ std::string url_normalize_path(std::string_view url) {
         path.remove_prefix(segment.size());
 
         if (name == ".." && !kept.empty()) kept.pop_back();
-        if (name != "." && name != "..") {
+        if (!is_dot_name(name)) {
             kept.push_back(segment);
         } else if (path.empty()) {
             kept.push_back(segment.substr(0, 1));  // it still names a folder
@@ -110,6 +112,10 @@ std::string url_normalize_path(std::string_view url) {
 
 std::string url_escape_spaces(std::string_view url) {
     return replace_all(url, " ", "%20");
+}
+
+std::string url_escape_line_feeds(std::string_view url) {
+    return replace_all(url, "\n", "%0A");
 }
 
 std::string htmlunescape(std::string_view text) {

@@ -7,6 +7,9 @@
 
 namespace vexa {
 
+constexpr char kFileScheme[] = "file://";
+constexpr char kHttpScheme[] = "http://";
+
 // Resolves `url` against `base`; a lone fragment goes with `document_url`, or failing that with `base`. An
 // empty base or document URL is none. File URLs come back percent-decoded, network URLs normalised. Nothing
 // comes back for a blank URL, or for a fragment that has no document.
@@ -19,6 +22,9 @@ std::string ProcessBaseURL_(std::string_view url);
 // Removes the "." and ".." segments of the path, never going above its root.
 std::string url_normalize_path(std::string_view url);
 std::string url_escape_spaces(std::string_view url);
+
+// For a URL that goes into a file of lines, where it must not begin one of its own.
+std::string url_escape_line_feeds(std::string_view url);
 
 // Decodes every '%' that two hexadecimal digits follow, except an escaped zero, which would cut a path short.
 std::string htmlunescape(std::string_view text);

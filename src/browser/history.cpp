@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "base/url.h"
 #include "browser/navigation.h"
 #include "page/upcalls.h"
 
@@ -57,9 +58,9 @@ void replace_current(History& history, const std::string& url) {
     if (history.current()->url != url) *history.current() = {.url = url};
 }
 
-// The data of a POST can hold a password, and a line break would begin an entry of its own.
+// The data of a POST can hold a password.
 std::string saved_line(const HistoryEntry& entry) {
-    return replace_all(entry.post ? before(entry.url, "?") : entry.url, "\n", "%0A") + '\n';
+    return url_escape_line_feeds(entry.post ? before(entry.url, "?") : entry.url) + '\n';
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "base/files.h"
+#include "base/paths.h"
 #include "base/text.h"
+#include "base/url.h"
 #include "browser/key_handlers.h"
 #include "browser/links.h"
 #include "browser/navigation.h"
@@ -12,7 +14,7 @@ namespace {
 
 using enum LinkKind;
 
-constexpr char kUpnpPages[] = "http://127.0.0.1:8883/upnp/";
+constexpr char kUpnpPages[] = VEXA_WEB_SERVER "/upnp/";
 constexpr char kUpnpPlayList[] = "/tmp/upnp_vaod";
 constexpr char kBrowserPlayList[] = "/tmp/browser_vaod";
 constexpr char kDeleteOneCommand[] = "de1";
@@ -36,8 +38,8 @@ std::optional<Link> list_of_one_song(const PageRecord& page, const Link& song) {
     if (is_list || !(upnp || page.media_lists.audio)) return std::nullopt;
 
     const std::string file = upnp ? kUpnpPlayList : kBrowserPlayList;
-    if (!replace_file(file, "1|0|0|" + replace_all(song.href, "\n", "%0A") + "|")) return std::nullopt;
-    return Link{.href = "file://" + file, .kind = Media | Audio | AudioList | (upnp ? Upnp : Page)};
+    if (!replace_file(file, "1|0|0|" + url_escape_line_feeds(song.href) + "|")) return std::nullopt;
+    return Link{.href = kFileScheme + file, .kind = Media | Audio | AudioList | (upnp ? Upnp : Page)};
 }
 
 std::optional<Link> list_for_enter(const PageRecord& page) {

@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::string_view kScriptScheme = "javascript:";
 constexpr char kInternalDisk[] = "/share";
-constexpr char kTorrentPage[] = "http://127.0.0.1:8883/torrent/bt.cgi";
+constexpr char kTorrentPage[] = VEXA_WEB_SERVER "/torrent/bt.cgi";
 constexpr int kTorrentFailureSeconds = 3;
 
 // Both ask for more than the scheme or the ending alone.
@@ -87,7 +87,7 @@ void play_channel(const Activation& a) {
 void play_disc(const Activation& a, LinkKind kind) {
     const std::string_view href = a.link.href;
     const std::string_view drives = paths::kDrivesUrl;
-    const auto url = has_scheme(href, drives) ? std::string("file://") + paths::kDrives +
+    const auto url = has_scheme(href, drives) ? std::string(kFileScheme) + paths::kDrives +
                                                     std::string(before(href.substr(drives.size()), "?"))
                                               : a.argument(href);
     if (url) play_cd(a.browser, url, kind);

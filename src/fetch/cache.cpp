@@ -1,6 +1,5 @@
 #include "fetch/cache.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,7 +58,7 @@ void prepare_cookie_jar() {
 
 // Only the cache's own file system: another drive may be in the middle of a long copy.
 void flush_to_disk() {
-    if (const Descriptor folder = open_file(paths::kCacheFolder, O_RDONLY)) syncfs(folder.get());
+    flush_drive(paths::kCacheFolder);
 }
 
 std::string take_file_name(PageCache& cache) {

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
 #include <map>
-#include <memory>
 #include <vector>
 
+#include "base/malloced.h"
 #include "base/text.h"
 #include "base/utf8.h"
 #include "vexa/host.h"
@@ -76,7 +75,7 @@ std::string to_utf8(std::string_view text, Encoding encoding) {
     char* copy = nullptr;
     convert_known_char_encoding_to_utf8(static_cast<int>(encoding), text.data(),
                                         static_cast<int>(text.size()), &copy);
-    const std::unique_ptr<char, decltype(&std::free)> owner(copy, std::free);
+    const Malloced owner(copy);
     return std::string(copy ? copy : text);
 }
 

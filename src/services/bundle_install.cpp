@@ -39,7 +39,7 @@ std::optional<Command> fetch_command(std::string_view link) {
     if (!resolved) return std::nullopt;
     const std::string location = htmlunescape(*resolved);
 
-    if (const auto file = after(location, "file://")) {
+    if (const auto file = after(location, kFileScheme)) {
         const auto path = real_path(std::string(*file));
         if (!path) return std::nullopt;
         // An upload in memory is moved, to make room. Anything else is somebody's own copy.

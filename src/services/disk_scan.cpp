@@ -36,7 +36,7 @@ std::string value_of(std::string_view query, std::string_view key, size_t limit)
 }
 
 bool is_plain_name(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && !contains(name, "/");
+    return !name.empty() && !is_dot_name(name) && !contains(name, "/");
 }
 
 std::optional<Drive> drive_to_scan(std::string_view escaped_query) {

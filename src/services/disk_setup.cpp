@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/files.h"
+#include "base/paths.h"
 #include "base/settings.h"
 #include "base/text.h"
 #include "base/units.h"
@@ -20,7 +21,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr char kWizard[] = "http://127.0.0.1:8883/ezrwizard.cgi?windex=";
+constexpr char kWizard[] = VEXA_WEB_SERVER "/ezrwizard.cgi?windex=";
 constexpr char kSetUpStep[] = "ezrwizard.cgi?windex=6";
 constexpr int kSuccessPage = 7;
 constexpr int kChosenBundlePage = 11;

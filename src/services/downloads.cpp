@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <list>
 #include <mutex>
 #include <new>
@@ -16,6 +17,7 @@
 #include "base/paths.h"
 #include "base/process.h"
 #include "base/text.h"
+#include "base/url.h"
 #include "widgets/osd.h"
 
 namespace vexa {
@@ -26,10 +28,7 @@ using namespace std::chrono_literals;
 constexpr int kLockTries = 20;
 constexpr auto kLockPause = 50ms;
 
-// Leaves the download page for the list of drives, or reloads that list.
-constexpr std::string_view kRefreshLines =
-    "http://127.0.0.1:8883/download.cgi::http://127.0.0.1:8883/start.cgi?list\n"
-    "http://127.0.0.1:8883/start.cgi?list:::\n";
+constexpr char kDownloadPage[] = VEXA_WEB_SERVER "/download.cgi";
 
 constexpr char kTorrentClient[] = "/ezr/apps/bin/transmission-remote";
 constexpr char kTorrentFile[] = "/share/torrent";
@@ -47,6 +46,11 @@ Descriptor lock_list() {
         long_wait(kLockPause);
     }
     return {};
+}
+
+// Leaves the download page for the list of drives, or reloads that list.
+std::string refresh_lines() {
+    return format("%s::%s\n%s:::\n", kDownloadPage, paths::kDriveListUrl, paths::kDriveListUrl);
 }
 
 Command download_command(const DownloadEntry& entry) {
@@ -107,7 +111,7 @@ private:
         if (!entries_.empty()) return entries_.front();
 
         hide_download_icon();
-        write_to_fifo(paths::kUrlFifo, kRefreshLines);
+        write_to_fifo(paths::kUrlFifo, refresh_lines());
         return std::nullopt;
     }
 
@@ -137,14 +141,12 @@ bool torrent_client_installed() {
 }
 
 void torrent_download(const std::string& url) {
-    constexpr std::string_view kFileScheme = "file://";
-
-    if (url.starts_with("http://")) {
+    if (url.starts_with(kHttpScheme)) {
         run_program({.arguments = {"wget", "-q", "--tries=3", "--timeout=60", "-O", kTorrentFile, url}});
         hand_to_torrent_client(kTorrentFile);
         unlink(kTorrentFile);
     } else if (starts_with_ignoring_case(url, kFileScheme)) {
-        const std::string file = url.substr(kFileScheme.size());
+        const std::string file = url.substr(std::strlen(kFileScheme));
         if (!looks_like_option(file)) hand_to_torrent_client(file);
     }
 }

@@ -1,7 +1,6 @@
 #include "services/drive_paths.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,18 +17,15 @@
 namespace vexa {
 namespace {
 
+using namespace std::string_view_literals;
+
 constexpr std::string_view kNetworkShares = "NETWORK_SHARE/";
 constexpr uid_t kViewerAccount = 1001;
-
-bool is_dot_name(std::string_view name) {
-    return name == "." || name == "..";
-}
 
 // A line break would let the path forge a line of the selection file or a playlist.
 bool is_plain_drive_path(std::string_view path) {
     return !drive_root(std::string(path) + '/').empty() &&
-           std::ranges::none_of(split(path, '/'), is_dot_name) &&
-           path.find_first_of(std::string_view("\r\n\0", 3)) == kNotFound;
+           std::ranges::none_of(split(path, '/'), is_dot_name) && path.find_first_of("\r\n\0"sv) == kNotFound;
 }
 
 FileError check_on_drive(const std::string& folder) {
@@ -141,11 +137,6 @@ std::optional<std::vector<std::string>> names_in(const std::string& folder) {
     if (errno != 0) return std::nullopt;
     std::ranges::sort(names);
     return names;
-}
-
-bool flush_drive(const std::string& folder) {
-    const Descriptor on_drive = open_file(folder, O_RDONLY | O_DIRECTORY);
-    return on_drive && syncfs(on_drive.get()) == 0;
 }
 
 }  // namespace vexa

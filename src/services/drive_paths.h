@@ -42,7 +42,4 @@ void give_to_viewer(const std::string& path);  // the account that the box share
 // In alphabetical order, without "." and "..". Nothing, and errno, unless all could be read.
 std::optional<std::vector<std::string>> names_in(const std::string& folder);
 
-// Has everything written to the drive that holds the folder reach the disk.
-bool flush_drive(const std::string& folder);
-
 }  // namespace vexa

@@ -9,9 +9,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "base/files.h"
+#include "base/malloced.h"
 #include "base/text.h"
 #include "base/units.h"
 #include "vexa/vexa.h"
@@ -27,7 +27,7 @@ constexpr size_t kTestBlock = 512;
 constexpr int64_t kSmallestDirectRead = 1024;
 
 struct Buffer {
-    std::unique_ptr<char, decltype(&std::free)> bytes{nullptr, std::free};
+    Malloced bytes;
     size_t size = kLargestBlock;
 
     Buffer() {

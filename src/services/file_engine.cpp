@@ -22,7 +22,7 @@ namespace {
 constexpr std::string_view kForbiddenInNames = "\"*/:<>?\\|";
 
 bool is_good_name(std::string_view name) {
-    return name != "." && name != ".." && name.find_first_of(kForbiddenInNames) == kNotFound &&
+    return !is_dot_name(name) && name.find_first_of(kForbiddenInNames) == kNotFound &&
            std::ranges::none_of(name, is_control);
 }
 

@@ -8,6 +8,7 @@
 #include "base/settings.h"
 #include "base/text.h"
 #include "base/units.h"
+#include "base/url.h"
 #include "fetch/documents.h"
 #include "services/launch.h"
 
@@ -50,7 +51,7 @@ std::optional<std::string> joost_handling(BrowserRecord& browser, const std::str
     const auto enclosure = quoted_value(flash, "enclosure=\"");
     const auto signature = quoted_value(flash, "signature=\"");
     if (!enclosure || !signature) return std::nullopt;
-    return "http://" + *host + "/r/?c=" + address + "&u=" + *enclosure + "&s=" + *signature + "&t=m";
+    return kHttpScheme + *host + "/r/?c=" + address + "&u=" + *enclosure + "&s=" + *signature + "&t=m";
 }
 
 std::optional<std::string> start_lumotv(const std::string& channel) {

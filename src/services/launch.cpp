@@ -128,7 +128,7 @@ void play_cd(BrowserRecord& browser, const std::optional<std::string>& url, Link
 }
 
 void launch_swf(std::string_view url) {
-    consume(url, "file://");
+    consume(url, kFileScheme);
     start_flash_player(std::string(url));
 }
 

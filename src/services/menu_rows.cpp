@@ -1,6 +1,7 @@
 #include "services/menu_rows.h"
 
 #include "base/files.h"
+#include "base/paths.h"
 #include "base/process.h"
 #include "base/settings.h"
 #include "base/text.h"
@@ -20,7 +21,6 @@ using namespace situation;
 
 constexpr char kMaintenancePage[] = "file:///opt/zeruvavu/default/maintenance.html";
 constexpr char kScanResultPage[] = "http://localhost:8883/disk_utils.cgi?pgIndeX=3";
-constexpr char kDriveListPage[] = "http://127.0.0.1:8883/start.cgi?list";
 constexpr char kMetadataPage[] = "/imdb_1.8/main.php";
 
 constexpr int kGoOn = 0;
@@ -133,7 +133,7 @@ Message menu_do_scandisk(MenuJob* job) {
 Message menu_agg(MenuJob* job) {
     const auto host = host_setting("metadata_host");
     if (!host) return menu_internet_connection;
-    Child probe({.arguments = {"wget", "http://" + *host + kMetadataPage, "-t1", "-T10", "--spider"},
+    Child probe({.arguments = {"wget", kHttpScheme + *host + kMetadataPage, "-t1", "-T10", "--spider"},
                  .discard_errors = true});
     return probe.wait(job->stop) == 0 || job->stop.stop_requested() ? nullptr : menu_internet_connection;
 }
@@ -143,7 +143,7 @@ Message remove_focused_drive(MenuJob& job, std::string_view kind) {
     if (!drive) return nullptr;
     const Message failure = remove_drive(*drive, job.stop);
     if (failure == nullptr && !job.stop.stop_requested() && !any_drive_left(kind))
-        job.next_url = kDriveListPage;
+        job.next_url = paths::kDriveListUrl;
     return failure;
 }
 

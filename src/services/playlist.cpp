@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "base/url.h"
 #include "services/drive_paths.h"
 #include "services/selection.h"
 #include "vexa/vexa.h"
@@ -30,7 +31,7 @@ std::string convert_slash(std::string_view path) {
 
 // Relative where it can be, so that the list still works when the drive is plugged into a PC.
 std::string playlist_line(const std::string& playlist, std::string_view song) {
-    if (!samerootdrive(playlist, song)) return "file://" + std::string(song);
+    if (!samerootdrive(playlist, song)) return kFileScheme + std::string(song);
     if (!consume(song, parent_of(playlist) + '/')) song.remove_prefix(drive_root(song).size() - 1);
     return convert_slash(song);
 }

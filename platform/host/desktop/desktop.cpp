@@ -12,9 +12,6 @@
 namespace vexa::host {
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-
 SDL_Window* window;
 SDL_Renderer* renderer;
 std::optional<uint32_t> flips_shown;
@@ -74,8 +71,8 @@ const char* open_window() {
     if (SDL_getenv("DISPLAY")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
 
-    window = SDL_CreateWindow("Vexa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                              SDL_WINDOW_RESIZABLE);
+    window = SDL_CreateWindow("Vexa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
+                              kScreenHeight, SDL_WINDOW_RESIZABLE);
     renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!renderer) return SDL_GetError();
     print_key_map();

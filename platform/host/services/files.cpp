@@ -1,4 +1,6 @@
 // The host's file utilities.
+#include "base/files.h"
+
 #include <mntent.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -6,9 +8,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <filesystem>
 
 #include "base/text.h"
+#include "base/url.h"
 #include "vexa/host.h"
 
 using namespace vexa;
@@ -21,8 +23,7 @@ bool lies_in(std::string_view path, std::string_view folder) {
 
 // By the mount table, so that a box can declare a FAT drive where it could not mount one.
 bool is_on_fat_drive(const char* path) {
-    std::error_code error;
-    const std::string real_path = std::filesystem::canonical(path, error);
+    const std::string real = real_path(path).value_or("");
     FILE* table = setmntent("/etc/mtab", "re");
     if (!table) return false;
 
@@ -33,7 +34,7 @@ bool is_on_fat_drive(const char* path) {
     while (getmntent_r(table, &entry, texts, sizeof texts)) {
         const std::string_view mount_point = entry.mnt_dir;
         const std::string_view type = entry.mnt_type;
-        if (mount_point.size() < longest || !lies_in(real_path, mount_point)) continue;
+        if (mount_point.size() < longest || !lies_in(real, mount_point)) continue;
         longest = mount_point.size();
         fat = type == "vfat" || type == "msdos";
     }
@@ -82,15 +83,6 @@ int get_partition_free_space(const char* path, int64_t* bytes) {
 }
 
 void urldecode(char* text) {
-    constexpr int kHexBase = 16;
-    char* out = text;
-    for (; *text; ++text) {
-        const std::optional<int> high = *text == '%' ? hex_digit(text[1]) : std::nullopt;
-        const std::optional<int> low = high ? hex_digit(text[2]) : std::nullopt;
-        // A zero byte would cut a path short, and so name another file.
-        const int byte = low ? *high * kHexBase + *low : 0;
-        *out++ = byte ? static_cast<char>(byte) : *text;
-        if (byte) text += 2;
-    }
-    *out = '\0';
+    const std::string decoded = htmlunescape(text);
+    text[decoded.copy(text, decoded.size())] = '\0';
 }

@@ -17,9 +17,6 @@ HostWindow qor_window_flashlite;
 namespace vexa::host {
 namespace {
 
-constexpr int kScreenWidth = 1280;
-constexpr int kScreenHeight = 720;
-
 constexpr std::pair<const char*, const char*> kDirectFbOptions[] = {
     {"system", "dummy"},
     {"mode", "1280x720"},

@@ -10,6 +10,9 @@
 
 namespace vexa::host {
 
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 720;
+
 void open_screen();
 void close_screen();
 
