@@ -55,7 +55,7 @@ constexpr Button kButtons[] = {
 }  // namespace
 
 std::optional<KeyResult> activeatomtick(BrowserRecord& browser, PageRecord& page, RemoteKey key) {
-    if (page.focused == nullptr || !page.focused->is_control()) return std::nullopt;
+    if (!page.focused_control()) return std::nullopt;
     Control& control = page.focused->control();
     const Editing editing{browser, page, *page.focused, control};
 

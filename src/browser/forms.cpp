@@ -121,7 +121,7 @@ void submit_form(BrowserRecord& browser, PageRecord& page, const Control& contro
     const bool is_url_frame = &page == &browser.context->url_frame;
     const auto query = is_url_frame ? typed_address(std::get<UrlEntry>(page.layout.atoms->control().state))
                                     : build_form_query(page, control);
-    auto url = query ? resolve(page, *query) : std::nullopt;
+    auto url = query ? page.resolve(*query) : std::nullopt;
     if (!url) return;
 
     if (is_stream_url(*query)) {

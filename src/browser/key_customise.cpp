@@ -31,7 +31,7 @@ RemoteKey from_raw_code(RemoteKey key) {
 }
 
 RemoteKey meaning_of_ok(const PageRecord& page) {
-    const Link* link = page.focused != nullptr ? page.focused->link : nullptr;
+    const Link* link = page.focused_link();
     if (link == nullptr || !link->is_media()) return Enter;
     return page.layout.tvids.find(TvidKey::Play) != nullptr || page.media_lists.video ? Play : Enter;
 }

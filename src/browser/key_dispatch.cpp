@@ -66,7 +66,8 @@ KeyResult dispatch(BrowserRecord& browser, PageRecord& page, RemoteKey key) {
 }
 
 bool has_open_list(const PageRecord& page) {
-    return page.focused != nullptr && page.focused->is_control() && page.focused->control().open;
+    const Control* control = page.focused_control();
+    return control && control->open;
 }
 
 void browser_key_event(BrowserRecord& browser) {
@@ -90,7 +91,7 @@ void browser_timeout_event(AppRecord& /*app*/, BrowserRecord& browser) {
 
     if (page.layout.tvids.typed) {
         tvidtick(browser, page, RemoteKey::None);
-    } else if (page.focused != nullptr && page.focused->is_control()) {
+    } else if (page.focused_control()) {
         data2screen(*page.focused, page, context);
         ShowPage(browser);
     }

@@ -20,7 +20,7 @@ constexpr char kBrowserPlayList[] = "/tmp/browser_vaod";
 constexpr char kDeleteOneCommand[] = "de1";
 
 const Link* focused_media(const PageRecord& page) {
-    const Link* link = page.focused != nullptr ? page.focused->link : nullptr;
+    const Link* link = page.focused_link();
     return link != nullptr && link->is_media() ? link : nullptr;
 }
 
@@ -94,7 +94,7 @@ KeyResult bk_play(BrowserRecord& browser) {
 
 KeyResult bk_backspace(BrowserRecord& browser) {
     PageRecord& page = *browser.context->current_page;
-    const Link* item = page.focused != nullptr ? page.focused->link : nullptr;
+    const Link* item = page.focused_link();
     if (item == nullptr || page.deletion_locked || !item->file.read || !item->file.write)
         return KeyResult::Quiet;
     del_ok(page);

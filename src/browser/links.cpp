@@ -44,7 +44,7 @@ struct Activation {
 
     // The absolute URL, if it is fit to be a program's argument.
     std::optional<std::string> argument(std::string_view url) const {
-        auto resolved = resolve(page, url);
+        auto resolved = page.resolve(url);
         if (resolved && looks_like_option(*resolved)) resolved.reset();
         return resolved;
     }
@@ -52,7 +52,7 @@ struct Activation {
 
 void load_page(const Activation& a) {
     if (a.link.href == "#") return;
-    if (auto url = resolve(a.page, a.link.href)) vexa_new_page(a.page, std::move(*url));
+    if (auto url = a.page.resolve(a.link.href)) vexa_new_page(a.page, std::move(*url));
 }
 
 void play(const Activation& a, LinkKind kind, const std::optional<std::string>& url,
@@ -198,10 +198,6 @@ void sendlink(BrowserRecord& browser, PageRecord& page, const Atom& atom) {
 
 bool click(PageRecord& page, const Atom& atom) {
     return execBrowserEventHandler(page, atom.element, Attr::OnClick) != HandlerResult::Vetoed;
-}
-
-std::optional<std::string> resolve(const PageRecord& page, std::string_view url) {
-    return AnalyseURL_(url, page.base_url, page.url);
 }
 
 bool is_stream_url(std::string_view url) {

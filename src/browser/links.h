@@ -2,8 +2,6 @@
 // a page.
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include "page/browser_context.h"
@@ -17,8 +15,6 @@ void sendlink(BrowserRecord& browser, PageRecord& page, const Atom& atom);
 
 // Fires the atom's click handler. False if that vetoed the click.
 bool click(PageRecord& page, const Atom& atom);
-
-std::optional<std::string> resolve(const PageRecord& page, std::string_view url);
 
 // Whether only the media player can open it.
 bool is_stream_url(std::string_view url);

@@ -22,12 +22,6 @@ RemoteKey tapped_character(const BrowserContext& context) {
     return key_for(row[context.multi_tap.index % row.size()]);
 }
 
-const Control* focused_control(const PageRecord* page) {
-    return page != nullptr && page->focused != nullptr && page->focused->is_control()
-               ? &page->focused->control()
-               : nullptr;
-}
-
 }  // namespace
 
 RemoteKey bk_phone(BrowserContext& context, PageRecord* page, RemoteKey key) {
@@ -41,7 +35,7 @@ RemoteKey bk_phone(BrowserContext& context, PageRecord* page, RemoteKey key) {
     }
 
     context.multi_tap = {};
-    const Control* control = focused_control(page);
+    const Control* control = page ? page->focused_control() : nullptr;
     if (waiting) {
         timer.ticks = KeyTimer::kCutShort;
         if (control != nullptr && control->takes_text()) data2screen(*page->focused, *page, context);

@@ -126,9 +126,8 @@ std::optional<KeyResult> select_key(const Editing& editing, SelectList& list, Re
 }
 
 Object open_drop_down(const PageRecord& page) {
-    const Atom* atom = page.focused;
-    if (atom == nullptr || !atom->is_control()) return {};
-    return atom->control().type == ControlType::Select && atom->control().open ? atom->node : Object();
+    const Control* control = page.focused_control();
+    return control && control->type == ControlType::Select && control->open ? page.focused->node : Object();
 }
 
 void reopen_drop_down(BrowserRecord& browser, PageRecord& page, const Object& select) {

@@ -26,14 +26,14 @@ std::optional<std::string> focused_item(const Link& shortcut, const Link& focus)
 
 // The item becomes the end of the shortcut's query, where it cannot have a query of its own.
 std::optional<std::string> joined(const PageRecord& page, std::string_view url, std::string_view item) {
-    const auto head = resolve(page, url);
-    const auto tail = resolve(page, item);
+    const auto head = page.resolve(url);
+    const auto tail = page.resolve(item);
     if (!head || !tail) return std::nullopt;
     return *head + replace_all(*tail, "?", "%3f");
 }
 
 Link aimed_at_focus(const PageRecord& page, Link link) {
-    const Link* focus = page.focused != nullptr ? page.focused->link : nullptr;
+    const Link* focus = page.focused_link();
     const auto item = focus != nullptr ? focused_item(link, *focus) : std::nullopt;
     if (!item) return link;
 

@@ -22,8 +22,8 @@ struct Screen {
 
 // By VideoMode.
 constexpr Screen kScreens[] = {
-    {{720, 480}, {48, 40, 24}, false, "720x480;   Browser Res624x416-32bits;   Res720x480; "},
-    {{720, 576}, {48, 40, 40}, false, "720x576;   Browser Res624x496-32bits;   Res720x576; "},
+    {{kSdWidth, 480}, {48, 40, 24}, false, "720x480;   Browser Res624x416-32bits;   Res720x480; "},
+    {{kSdWidth, 576}, {48, 40, 40}, false, "720x576;   Browser Res624x496-32bits;   Res720x576; "},
     {kLargestScreen, {88, 32, 32}, true, "1280x720;  Browser Res1100x656-32bits;  Res1280x720;"},
     {kLargestScreen, {88, 32, 32}, true, "1920x1280; Browser Res1100x656-32bits;  Res1280x720;"},
 };

@@ -112,7 +112,7 @@ public:
 private:
     template <typename Action>
     void for_each_item(const Object& list, Action action) {
-        const int length = seGetNumberEx(list, Name::length).value_or(0);
+        const int length = stated_length(list);
         for (int index = 0; index < length && reading_.spend(kItemCost); ++index) {
             const Object item = seGetObjectEx(list, index);
             if (!item) break;
@@ -145,7 +145,7 @@ private:
     std::vector<CssDeclaration> declarations(const Object& style) {
         std::vector<CssDeclaration> kept;
         if (text(style, Name::cssText).empty()) return kept;
-        const int length = seGetNumberEx(style, Name::length).value_or(0);
+        const int length = stated_length(style);
         for (int index = 0; index < length && !reading_.exhausted(); ++index) {
             const std::string name = text(style, index);
             const CssProperty* property = properties2num(name);

@@ -6,6 +6,7 @@
 
 #include "layout/values.h"
 #include "page/node.h"
+#include "script/lists.h"
 
 namespace vexa {
 
@@ -66,8 +67,8 @@ DocumentWalk::Place DocumentWalk::visit(Object object, const WalkedNode* parent,
 }
 
 std::span<const Attribute> DocumentWalk::read_attributes(const Object& element) {
-    const Object list = seGetObjectEx(element, Name::attributes);
-    const int length = seGetNumberEx(list, Name::length).value_or(0);
+    const Object list = attributes_of(element);
+    const int length = stated_length(list);
 
     attributes_.clear();
     for (int index = 0; index < length && reading_.spend(sizeof(Attribute)); ++index) {

@@ -15,7 +15,7 @@ struct ElementRule {
 constexpr ElementRule kFormRule{start_form, form_attribute};
 
 constexpr auto kRulesByTag = [] {
-    std::array<ElementRule, static_cast<size_t>(Tag::Document) + 1> rules{};
+    std::array<ElementRule, kTagCount> rules{};
     const auto give = [&](std::initializer_list<Tag> tags, ElementRule rule) {
         for (const Tag tag : tags) rules[static_cast<size_t>(tag)] = rule;
     };

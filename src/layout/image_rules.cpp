@@ -3,6 +3,7 @@
 #include "fetch/pictures.h"
 #include "layout/element_rules.h"
 #include "page/node.h"
+#include "script/lists.h"
 
 namespace vexa {
 namespace {
@@ -45,7 +46,7 @@ ImageRecord* request_focus_image(RenderState& pass) {
     if (source == nullptr || (link != nullptr && link->focus_redirect)) return nullptr;
     if (link != nullptr) link->focus_width.reset();
 
-    const Object holder = seGetObjectEx(seGetObjectEx(pass.walk.object(), Name::attributes), source->index);
+    const Object holder = seGetObjectEx(attributes_of(pass.walk.object()), source->index);
     return request_image(pass, holder, source->value, Tag::Img);
 }
 

@@ -1,5 +1,4 @@
 #include "base/text.h"
-#include "base/url.h"
 #include "layout/element_rules.h"
 #include "page/node.h"
 
@@ -50,7 +49,7 @@ size_t frames_along(const WalkedNode& frameset, Attr lengths) {
 void base_attribute(RenderState& pass, const Attribute& attribute) {
     if (attribute.code != Attr::Href || !attribute.value) return;
     PageRecord& page = pass.page;
-    if (auto url = AnalyseURL_(*attribute.value, page.base_url, page.url)) page.base_url = std::move(*url);
+    if (auto url = page.resolve(*attribute.value)) page.base_url = std::move(*url);
 }
 
 void body_attribute(RenderState& pass, const Attribute& attribute) {

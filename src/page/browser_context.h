@@ -63,6 +63,7 @@ struct UserAgent {
     std::string text() const;
 };
 
+constexpr int kSdWidth = 720;  // of the screen, in both SD modes
 constexpr int kThemeColourCount = 7;
 
 struct BrowserContext {

@@ -3,7 +3,7 @@
 namespace vexa {
 
 int item_count(const Object& list) {
-    const int length = seGetNumberEx(list, Name::length).value_or(0);
+    const int length = stated_length(list);
     int count = 0;
     while (count < length && seGetType(list, count) == ValueType::Object) ++count;
     return count;

@@ -37,6 +37,11 @@ inline ImageRecord* image_of(const Object& node) {
     return node ? static_cast<ImageRecord*>(node.slots().render_image) : nullptr;
 }
 
+// A script may have made it anything.
+inline int stated_length(const Object& list) {
+    return seGetNumberEx(list, Name::length).value_or(0);
+}
+
 // How many items a list really has: its `length`, but no further than its first gap.
 int item_count(const Object& list);
 

@@ -1,6 +1,12 @@
 #include "page/page_record.h"
 
+#include "base/url.h"
+
 namespace vexa {
+
+std::optional<std::string> PageRecord::resolve(std::string_view written_url) const {
+    return AnalyseURL_(written_url, base_url, url);
+}
 
 void release_layout(PageRecord& page) {
     page.focused = nullptr;

@@ -7,6 +7,7 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/colour.h"
@@ -38,7 +39,10 @@ struct LoadFlags {
     bool skip_image_wait = false;
 
     // As the log prints them.
-    int bits() const { return (post ? 1 : 0) | (no_cache ? 2 : 0) | (skip_image_wait ? 4 : 0); }
+    int bits() const {
+        enum { kPost = 1, kNoCache = 2, kSkipImageWait = 4 };
+        return (post ? kPost : 0) | (no_cache ? kNoCache : 0) | (skip_image_wait ? kSkipImageWait : 0);
+    }
 };
 
 struct Margins {
@@ -155,6 +159,14 @@ struct PageRecord {
     void request(PageState wanted) {
         if (state < wanted) state = wanted;
     }
+
+    const Link* focused_link() const { return focused ? focused->link : nullptr; }
+    const Control* focused_control() const {
+        return focused && focused->is_control() ? &focused->control() : nullptr;
+    }
+
+    // A URL as the page wrote it, made absolute.
+    std::optional<std::string> resolve(std::string_view written_url) const;
 
     int view_content_width() const { return view.width - 2 * origin.x; }
     Point to_screen(Point in_document) const { return in_document + origin + frame_offset - scroll; }

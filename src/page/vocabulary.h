@@ -40,6 +40,8 @@ enum class Attr : uint32_t {
 };
 // clang-format on
 
+constexpr size_t kTagCount = static_cast<size_t>(Tag::Document) + 1;
+
 constexpr bool is_masked(Attr attribute) {
     return attribute >= Attr::Width;
 }

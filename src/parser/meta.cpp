@@ -4,7 +4,6 @@
 
 #include "base/clock.h"
 #include "base/text.h"
-#include "base/url.h"
 #include "script/nodes.h"
 
 namespace vexa {
@@ -51,8 +50,7 @@ void set_refresh(ParserState& state, std::string_view content) {
 
     const auto target = after(content, ";");
     if (!target) return;
-    if (auto url = AnalyseURL_(without_url_label(*target), page.base_url, page.url))
-        page.refresh->url = std::move(url);
+    if (auto url = page.resolve(without_url_label(*target))) page.refresh->url = std::move(url);
 }
 
 void set_encoding(PageRecord& page, std::string_view content) {

@@ -41,8 +41,6 @@ private:
         Tag tag;
     };
 
-    static constexpr size_t kTagCount = static_cast<size_t>(Tag::Document) + 1;
-
     std::vector<Element> elements_;
     std::array<std::vector<size_t>, kTagCount> depths_;  // by tag, outermost first
 };

@@ -68,7 +68,7 @@ void register_form(PageRecord& page, const StartTag& tag) {
 // With the newest form, even if that has been closed.
 void register_input(PageRecord& page, const StartTag& tag) {
     const Object forms = seGetObjectEx(page.document, Name::forms);
-    const int count = seGetNumberEx(forms, Name::length).value_or(0);
+    const int count = stated_length(forms);
     if (count > 0) register_with(seGetObjectEx(forms, count - 1), Name::elements, tag);
 }
 

@@ -94,21 +94,17 @@ constexpr NativeFunction BrowserLib_clearInterval = BrowserLib_clearTimeout;
 
 // ---- Location and history ----
 
-std::optional<std::string> resolved(std::string_view url) {
-    return AnalyseURL_(url, current_page().base_url, current_page().url);
-}
-
 void BrowserLib_location_reload(Call&) {
     current_page().refresh.reset();
     current_page().request(PageState::Load);
 }
 
 void BrowserLib_location_assign(Call& call) {
-    if (const auto url = resolved(call.text(0))) vexa_new_page(current_page(), *url);
+    if (const auto url = current_page().resolve(call.text(0))) vexa_new_page(current_page(), *url);
 }
 
 void BrowserLib_location_replace(Call& call) {
-    if (const auto url = resolved(call.text(0))) backforward_history(current_page(), 0, url);
+    if (const auto url = current_page().resolve(call.text(0))) backforward_history(current_page(), 0, url);
 }
 
 void BrowserLib_history_back(Call&) {
@@ -125,7 +121,7 @@ void BrowserLib_history_go(Call& call) {
         backforward_history(current_page(), -leading_number(where.substr(1)));
     else if (!where.empty() && is_digit(where.front()))
         backforward_history(current_page(), leading_number(where));
-    else if (const auto url = resolved(where))
+    else if (const auto url = current_page().resolve(where))
         backforward_history(current_page(), -1, url);
 }
 

@@ -31,11 +31,11 @@ Object make_document(ScriptContext& context) {
     return document;
 }
 
+}  // namespace
+
 Object window_of(ScriptContext& context) {
     return seGetObjectEx(seGlobalObject(context), Name::window);
 }
-
-}  // namespace
 
 Object InitializeLib_DOM(ScriptContext& context) {
     if (!Initialize_DOMCoreLib(context) || !Initialize_DOMHTMLLib(context) ||

@@ -13,6 +13,8 @@ struct Atom;
 // failure.
 Object InitializeLib_DOM(ScriptContext& context);
 
+Object window_of(ScriptContext& context);
+
 // The first node of exactly that name in document order: from `start` on through its later siblings, or in
 // the whole document.
 Object Wrap_Document_findElementsTagName(const Object& start, std::string_view name);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "script/document.h"
+
 namespace vexa {
 namespace {
 
@@ -23,13 +25,11 @@ Key member_for(std::string_view attribute) {
 }  // namespace
 
 bool is_event_attribute(std::string_view name) {
-    return std::any_of(std::begin(kEvents), std::end(kEvents),
-                       [&](const Event& event) { return event.attribute == name; });
+    return std::ranges::any_of(kEvents, [&](const Event& event) { return event.attribute == name; });
 }
 
 bool browserEventHandler(const Object& element, std::string_view attribute, std::string_view text) {
-    const Object window = seGetObjectEx(seGlobalObject(*element.context()), Name::window);
-    const Object handler = seCompileFunction(window, text);
+    const Object handler = seCompileFunction(window_of(*element.context()), text);
     if (!handler) return false;
     sePutObjectEx(element, member_for(attribute), handler);
     return true;

@@ -9,14 +9,14 @@
 namespace vexa {
 
 int list_end(const Object& list) {
-    const int length = seGetNumberEx(list, Name::length).value_or(0);
+    const int length = stated_length(list);
     if (length <= 0) return 0;
     const bool plausible = length < INT_MAX && seGetType(list, length - 1) == ValueType::Object;
     return plausible ? length : item_count(list);
 }
 
 Object item_at(const Object& list, int index) {
-    const bool within = index >= 0 && index < seGetNumberEx(list, Name::length).value_or(0);
+    const bool within = index >= 0 && index < stated_length(list);
     return within ? seGetObjectEx(list, index) : Object();
 }
 

@@ -26,10 +26,6 @@ constexpr char kMetadataPage[] = "/imdb_1.8/main.php";
 constexpr int kGoOn = 0;
 constexpr int kGiveUp = -1;
 
-const Link* focused_link(const PageRecord& page) {
-    return page.focused != nullptr ? page.focused->link : nullptr;
-}
-
 // It is set on the top page, and holds for that page's frames as well.
 bool deletion_is_locked() {
     return vexa_page->top_page.deletion_locked;
@@ -40,12 +36,12 @@ bool leads_to_drive(const Link& link, std::string_view kind) {
 }
 
 std::optional<std::string> get_focus_url(const PageRecord& page) {
-    const Link* link = focused_link(page);
+    const Link* link = page.focused_link();
     if (link == nullptr || (link->href == kMuteLink && link->is_media() && !link->is_media(LinkKind::Photo)))
         return std::nullopt;
     const auto url =
         link->is_media(LinkKind::Photo) ? link->pictures() : std::string(before(link->href, "?"));
-    return url ? AnalyseURL_(*url, page.base_url, page.url) : std::nullopt;
+    return url ? page.resolve(*url) : std::nullopt;
 }
 
 // ---- When a row is offered ----
@@ -158,7 +154,7 @@ Message menu_do_unmount_sata(MenuJob* job) {
 }  // namespace
 
 uint32_t situation_of(const PageRecord& page) {
-    const Link* link = focused_link(page);
+    const Link* link = page.focused_link();
     const bool on_item = link != nullptr && link->file.read && link->file.write;
     const auto bit_if = [](bool holds, uint32_t bit) { return holds ? bit : 0; };
     return bit_if(page.file_mode.read, kFolderReadable) |
@@ -180,7 +176,7 @@ bool is_barred_by_deletion_lock(const MenuRow& row) {
 }
 
 MenuJob job_for(const PageRecord& page) {
-    const Link* link = focused_link(page);
+    const Link* link = page.focused_link();
     return {.page_url = page.url,
             .focus_link = link != nullptr ? link->href : "",
             .item_url = get_focus_url(page)};

@@ -2,12 +2,12 @@
 
 #include "base/clock.h"
 #include "base/text.h"
+#include "page/browser_context.h"
 #include "widgets/osd.h"
 
 namespace vexa {
 namespace {
 
-constexpr int kSdWidth = 720;
 constexpr std::chrono::milliseconds kTick{100};
 
 // Drawing goes by the real clock, so that waits which have been sped up do not spend their time on it.
