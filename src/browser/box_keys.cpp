@@ -1,3 +1,4 @@
+// The keys that work on the box and its screen, whatever the page.
 #include <ctime>
 #include <sstream>
 

@@ -14,6 +14,10 @@ constexpr int64_t kBehindGap = 32;
 constexpr int64_t kOffScreenPenalty = 0x10000000;
 constexpr int64_t kHopeless = 0x7FFFFFFE;
 
+// A candidate that is level with the focus must reach ahead by more than one part in so many of its way
+// aside.
+constexpr int64_t kShallowestSlope = 3;
+
 // A rectangle as seen looking in the direction of the search, so that one rule serves all four.
 struct Extent {
     int64_t near;
@@ -66,7 +70,8 @@ std::optional<int64_t> beside_cost(const Beam& beam, const Extent& candidate) {
     const int64_t span = after_beam ? candidate.begin - beam.begin : beam.end - candidate.end;
     if (candidate.near < beam.threshold) {
         const bool middle_is_behind = candidate.near + candidate.far <= 2 * beam.threshold;
-        if (middle_is_behind && 3 * (candidate.far - beam.threshold) <= span) return std::nullopt;
+        if (middle_is_behind && kShallowestSlope * (candidate.far - beam.threshold) <= span)
+            return std::nullopt;
         gap += kBehindGap;
     }
     return gap * gap + kBesideBeamPenalty;

@@ -1,3 +1,4 @@
+// The keys that act on the focused link: following it, playing from it, deleting it and telling of it.
 #include "base/files.h"
 #include "base/paths.h"
 #include "base/text.h"

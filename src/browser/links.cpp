@@ -95,9 +95,9 @@ void play_disc(const Activation& a, LinkKind kind) {
 
 void offer_blu_ray_modes(const Activation& a) {
     Dialog dialog{.title = a.text(popup_bd_title), .kind = DialogKind::List};
-    if (!has_ending(a.link.href, ".iso")) dialog.buttons[0] = {a.text(popup_bd_browse)};
-    dialog.buttons[1] = {a.text(popup_bd_simple)};
-    dialog.buttons[2] = {a.text(popup_bd_avchd)};
+    if (!has_ending(a.link.href, ".iso")) dialog.button(DialogChoice::First) = {a.text(popup_bd_browse)};
+    dialog.button(DialogChoice::Second) = {a.text(popup_bd_simple)};
+    dialog.button(DialogChoice::Third) = {a.text(popup_bd_avchd)};
     switch (popup_general(a.browser, dialog).choice) {
         case DialogChoice::First: load_page(a); break;
         case DialogChoice::Second: play_disc(a, LinkKind::BluRaySimple); break;
@@ -130,8 +130,8 @@ void offer_torrent(const Activation& a) {
     Dialog question{.title = a.text(torrent_popup_title),
                     .text = a.text(torrent_popup_msg),
                     .kind = DialogKind::Information};
-    question.buttons[1] = {a.text(torrent_popup_but1), [&] { torrent_download(*url); }};
-    question.buttons[2] = {a.text(torrent_popup_but2)};
+    question.button(DialogChoice::Second) = {a.text(torrent_popup_but1), [&] { torrent_download(*url); }};
+    question.button(DialogChoice::Third) = {a.text(torrent_popup_but2)};
     if (popup_general(a.browser, question).choice == DialogChoice::Second)
         vexa_new_page(a.page, kTorrentPage);
 }

@@ -1,3 +1,4 @@
+// The keys that move the focus or the view.
 #include "browser/key_handlers.h"
 #include "browser/scrolling.h"
 #include "graphics/text.h"

@@ -1,3 +1,4 @@
+// The keys that lead to another page, the URL entry or the context menu.
 #include "base/paths.h"
 #include "browser/key_handlers.h"
 #include "browser/url_frame.h"

@@ -104,7 +104,6 @@ bool seIsPresent(const Object& object, Key key);  // neither undefined nor null
 Object seGetObjectEx(const Object& object, Key key);                      // empty unless it is an object
 std::optional<std::string> seGetStringEx(const Object& object, Key key);  // numbers and booleans too
 std::optional<int32_t> seGetNumberEx(const Object& object, Key key);      // only a finite number
-bool seGetBoolEx(const Object& object, Key key);
 
 // As seGetStringEx, but mostly without a copy; one that is needed goes into `buffer`. The text is good until
 // the context or the buffer is next changed.

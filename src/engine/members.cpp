@@ -56,10 +56,11 @@ inline duk_tval* read(const Object& object, const Key& key) {
 bool define(ScriptContext& context, duk_hobject* object, duk_hstring* key, duk_tval* value,
             duk_uint_t flags) {
     return guarded(context, [&] {
+        const duk_idx_t owner = duk_get_top(context.thread);
         duk_push_hobject(context.thread, object);
         duk_push_hstring(context.thread, key);
         if (value) duk_push_tval(context.thread, value);
-        duk_def_prop(context.thread, value ? -3 : -2, flags | DUK_DEFPROP_FORCE);
+        duk_def_prop(context.thread, owner, flags | DUK_DEFPROP_FORCE);
     });
 }
 
@@ -230,11 +231,6 @@ std::optional<int32_t> seGetNumberEx(const Object& object, Key key) {
     if (!value || !DUK_TVAL_IS_NUMBER(value) || !std::isfinite(DUK_TVAL_GET_NUMBER(value)))
         return std::nullopt;
     return to_int32(DUK_TVAL_GET_NUMBER(value));
-}
-
-bool seGetBoolEx(const Object& object, Key key) {
-    duk_tval* value = read(object, key);
-    return value && duk_js_toboolean(value);
 }
 
 bool sePutObjectEx(const Object& object, Key key, const Object& value) {

@@ -1,3 +1,4 @@
+// The attributes that many elements share, and reading the values of any.
 #include "base/text.h"
 #include "layout/element_rules.h"
 

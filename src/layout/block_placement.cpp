@@ -1,3 +1,4 @@
+// Placing a DIV, whose content flows within its borders.
 #include "layout/layout_state.h"
 
 namespace vexa {

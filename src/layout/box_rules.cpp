@@ -1,3 +1,4 @@
+// The rules of DIV and MARQUEE, whose content is measured on its own.
 #include <utility>
 
 #include "layout/element_rules.h"

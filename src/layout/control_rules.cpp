@@ -1,3 +1,4 @@
+// The rules of forms, inputs and text areas, and what all controls share.
 #include "base/text.h"
 #include "base/utf8.h"
 #include "fetch/pictures.h"

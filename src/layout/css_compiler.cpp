@@ -1,3 +1,4 @@
+// prepare_stylesheet: from the style objects of a document to rules that can be matched.
 #include <algorithm>
 
 #include "base/text.h"

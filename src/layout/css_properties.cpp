@@ -1,3 +1,4 @@
+// The style properties: how the text of each becomes a value, and what that does to an element.
 #include <initializer_list>
 
 #include "base/text.h"

@@ -1,6 +1,6 @@
 // A depth-first walk over a document's nodes. Scripts can tie the tree into loops and share nodes or texts
-// between many places, so the walk marks where it has been, meets every node once, and
-// ends when it has read more than any real page holds.
+// between many places, so the walk marks where it has been, meets every node once, and ends when it has read
+// more than any real page holds.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The rules of phrases, fonts, headings, paragraphs, line breaks, horizontal rules and lists.
 #include "base/text.h"
 #include "layout/element_rules.h"
 

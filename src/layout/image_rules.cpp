@@ -1,3 +1,4 @@
+// The rules of pictures and image maps.
 #include "base/text.h"
 #include "fetch/image_queue.h"
 #include "fetch/pictures.h"

@@ -1,3 +1,4 @@
+// Gathering atoms into a line, and placing them when it is full.
 #include <span>
 
 #include "layout/layout_state.h"

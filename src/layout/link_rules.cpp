@@ -1,3 +1,4 @@
+// The rules of links: their kinds, their shortcuts and where they send the focus.
 #include "base/text.h"
 #include "layout/element_rules.h"
 #include "page/node.h"

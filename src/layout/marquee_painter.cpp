@@ -1,3 +1,4 @@
+// Painting a marquee from the pixmap of its content.
 #include <algorithm>
 
 #include "graphics/blit.h"

@@ -1,3 +1,4 @@
+// Placing a marquee, and painting its content once into the pixmap that is then moved.
 #include "layout/layout_state.h"
 #include "layout/marquee_scroller.h"
 #include "layout/paint_job.h"

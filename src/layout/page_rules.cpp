@@ -1,3 +1,4 @@
+// The rules of the elements that speak for the whole page: BASE, BODY, FRAMESET and SCRIPT.
 #include "base/text.h"
 #include "layout/element_rules.h"
 #include "page/node.h"

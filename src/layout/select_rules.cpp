@@ -1,3 +1,4 @@
+// The rules of a select and its options.
 #include "base/text.h"
 #include "layout/element_rules.h"
 

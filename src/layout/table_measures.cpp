@@ -1,3 +1,4 @@
+// What a table needs, worked out from its cells once all of them have been read.
 #include <span>
 
 #include "layout/element_rules.h"

@@ -1,3 +1,4 @@
+// Placing a table: its cells are filled one by one, and get their places when it ends.
 #include <array>
 #include <bitset>
 #include <span>

@@ -1,3 +1,4 @@
+// The rules of tables, their row groups, rows, cells and columns.
 #include <bit>
 #include <utility>
 

@@ -1,3 +1,4 @@
+// Breaking a text that does not fit on its line into pieces.
 #include "base/text.h"
 #include "layout/layout_state.h"
 #include "layout/word_breaks.h"

@@ -1,3 +1,4 @@
+// Making the atom of a text node, and measuring it.
 #include "base/text.h"
 #include "layout/element_rules.h"
 #include "layout/word_breaks.h"

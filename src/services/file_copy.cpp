@@ -90,7 +90,7 @@ struct Transfer {
             if (lseek(target.get(), done, SEEK_SET) == done && write_all(target, block)) return true;
         }
         const int reason = errno;
-        std::fprintf(stderr, "write error=%d %d\n", reason, -1);
+        std::fprintf(stderr, "write error=%d -1\n", reason);
         errno = reason;
         return false;
     }

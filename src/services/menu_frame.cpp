@@ -1,6 +1,7 @@
 // create_menu_frame: the context menu is a page without a document, whose atoms are made by hand.
 
 #include <algorithm>
+#include <vector>
 
 #include "graphics/text.h"
 #include "messages/catalogue.h"
@@ -48,6 +49,23 @@ void place_frame(PageRecord& frame, const Look& look, int screen_width, int wide
     frame.view = frame.document_size = {width, kFirstItemTop + items * look.pitch};
 }
 
+void add_items(PageRecord& frame, const Look& look, const std::vector<const MenuRow*>& rows,
+               Language language) {
+    const int right = frame.view.width - kRim;
+    Atom* last = &append(frame, nullptr, AtomKind::Box, {kRim, 0, right, frame.view.height - kRim});
+    last->data = Cell{{.background = kShade}};
+    int top = kFirstItemTop;
+    for (const MenuRow* row : rows) {
+        last = &append(frame, last, AtomKind::Text, {kRim, top, right, top + look.pitch});
+        last->data = TextRun{.text = frame.layout.pool.keep(translate(row->label, language)),
+                             .font_size = look.font_size,
+                             .colour = kItemColour};
+        last->link = &frame.layout.pool.DOM_malloc<Link>();
+        last->link->href = row->command;
+        top += look.pitch;
+    }
+}
+
 }  // namespace
 
 void create_menu_frame(BrowserRecord& browser, const PageRecord& page) {
@@ -72,19 +90,7 @@ void create_menu_frame(BrowserRecord& browser, const PageRecord& page) {
     if (rows.empty()) return;
     place_frame(frame, look, browser.width, widest_label, static_cast<int>(rows.size()));
 
-    const int right = frame.view.width - kRim;
-    Atom* last = &append(frame, nullptr, AtomKind::Box, {kRim, 0, right, frame.view.height - kRim});
-    last->data = Cell{{.background = kShade}};
-    int top = kFirstItemTop;
-    for (const MenuRow* row : rows) {
-        last = &append(frame, last, AtomKind::Text, {kRim, top, right, top + look.pitch});
-        last->data = TextRun{.text = frame.layout.pool.keep(translate(row->label, context.language)),
-                             .font_size = look.font_size,
-                             .colour = kItemColour};
-        last->link = &frame.layout.pool.DOM_malloc<Link>();
-        last->link->href = row->command;
-        top += look.pitch;
-    }
+    add_items(frame, look, rows, context.language);
 }
 
 }  // namespace vexa

@@ -29,17 +29,6 @@ DialogButton no_button(const BrowserContext& context);
 
 constexpr int kDialogButtonCount = 4;
 
-struct Dialog {
-    std::optional<std::string> title;  // none: the standard one
-    std::string text;                  // the message, or what the entry starts with
-    DialogKind kind = DialogKind::Error;
-    std::string icon;         // a picture file in place of the kind's own
-    int timeout_s = 0;        // 0: never
-    bool text_entry = false;  // in place of the first button; ENTER in it presses the second
-    // A row has places for three. The last one present starts with the focus.
-    std::array<std::optional<DialogButton>, kDialogButtonCount> buttons;
-};
-
 enum class DialogChoice : uint8_t { None, First, Second, Third, Fourth, Cancel };
 
 // Between the choices First to Fourth and the places in Dialog::buttons.
@@ -49,6 +38,19 @@ constexpr DialogChoice choice_of_button(int index) {
 constexpr int button_index(DialogChoice choice) {
     return static_cast<int>(choice) - 1;
 }
+
+struct Dialog {
+    std::optional<std::string> title;  // none: the standard one
+    std::string text;                  // the message, or what the entry starts with
+    DialogKind kind = DialogKind::Error;
+    std::string icon;         // a picture file in place of the kind's own
+    int timeout_s = 0;        // 0: never
+    bool text_entry = false;  // in place of the first button; ENTER in it presses the second
+    // A row has places for three. The last one present starts with the focus.
+    std::array<std::optional<DialogButton>, kDialogButtonCount> buttons;
+
+    std::optional<DialogButton>& button(DialogChoice choice) { return buttons[button_index(choice)]; }
+};
 
 struct DialogAnswer {
     DialogChoice choice = DialogChoice::None;  // none after a time-out, a closing key or a request to stop

@@ -11,8 +11,10 @@ namespace {
 
 // The part of the screen that a zoom enlarges to fill it.
 Size zoom_window(Zoom zoom, Size screen) {
-    const int quarters = zoom == Zoom::Double ? 2 : 3;
-    return {screen.width * quarters / 4, screen.height * quarters / 4};
+    constexpr int kWhole = 4;
+    constexpr int kThreeQuarters = 3;
+    const int part = zoom == Zoom::Double ? kWhole / 2 : kThreeQuarters;
+    return {screen.width * part / kWhole, screen.height * part / kWhole};
 }
 
 // Along one axis: the window is centred on the focus, or starts with it if the focus is too long to fit.

@@ -36,7 +36,7 @@ bool is_at_rest() {
 void BrowserTest::SetUp() {
     put_file("/tmp/vhist", save_page("<body>") + '\n');
     ASSERT_TRUE(start_up());
-    vexa_browser->first_show = 0;  // nobody here handles the alarm
+    vexa_browser->first_show = 0;  // or an alarm would go off in the middle of the test
     page().history = {};
     settle();
     page().history = {};
