@@ -19,7 +19,6 @@ constexpr char kDrivesUrl[] = "http://localhost.drives:8883";
 #define VEXA_WEB_SERVER "http://127.0.0.1:8883"
 constexpr char kWebServerUrl[] = VEXA_WEB_SERVER;
 constexpr char kStartPageUrl[] = VEXA_WEB_SERVER "/start.cgi";
-constexpr char kDriveListUrl[] = VEXA_WEB_SERVER "/start.cgi?list";
 
 constexpr char kCommandScheme[] = "vexa://";
 

@@ -28,7 +28,9 @@ using namespace std::chrono_literals;
 constexpr int kLockTries = 20;
 constexpr auto kLockPause = 50ms;
 
-constexpr char kDownloadPage[] = VEXA_WEB_SERVER "/download.cgi";
+// Leaves the download page for the list of drives, or reloads that list.
+constexpr std::string_view kRefreshLines = VEXA_WEB_SERVER
+    "/download.cgi::" VEXA_WEB_SERVER "/start.cgi?list\n" VEXA_WEB_SERVER "/start.cgi?list:::\n";
 
 constexpr char kTorrentClient[] = "/ezr/apps/bin/transmission-remote";
 constexpr char kTorrentFile[] = "/share/torrent";
@@ -46,11 +48,6 @@ Descriptor lock_list() {
         long_wait(kLockPause);
     }
     return {};
-}
-
-// Leaves the download page for the list of drives, or reloads that list.
-std::string refresh_lines() {
-    return format("%s::%s\n%s:::\n", kDownloadPage, paths::kDriveListUrl, paths::kDriveListUrl);
 }
 
 Command download_command(const DownloadEntry& entry) {
@@ -111,7 +108,7 @@ private:
         if (!entries_.empty()) return entries_.front();
 
         hide_download_icon();
-        write_to_fifo(paths::kUrlFifo, refresh_lines());
+        write_to_fifo(paths::kUrlFifo, kRefreshLines);
         return std::nullopt;
     }
 

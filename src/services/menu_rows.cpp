@@ -21,6 +21,7 @@ using namespace situation;
 
 constexpr char kMaintenancePage[] = "file:///opt/zeruvavu/default/maintenance.html";
 constexpr char kScanResultPage[] = "http://localhost:8883/disk_utils.cgi?pgIndeX=3";
+constexpr char kDriveListPage[] = VEXA_WEB_SERVER "/start.cgi?list";
 constexpr char kMetadataPage[] = "/imdb_1.8/main.php";
 
 constexpr int kGoOn = 0;
@@ -139,7 +140,7 @@ Message remove_focused_drive(MenuJob& job, std::string_view kind) {
     if (!drive) return nullptr;
     const Message failure = remove_drive(*drive, job.stop);
     if (failure == nullptr && !job.stop.stop_requested() && !any_drive_left(kind))
-        job.next_url = paths::kDriveListUrl;
+        job.next_url = kDriveListPage;
     return failure;
 }
 
