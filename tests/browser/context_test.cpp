@@ -61,7 +61,7 @@ TEST_F(Context, StartUpTakesLanguageLockAndFirmwareAndDropsTheDownloadList) {
 TEST_F(Context, TheHostsArgumentIsTheStartPageUnlessThereIsAHistory) {
     const std::string given = save("given.html", "given");
     host::set_start_url("/tmp/given.html");
-    fs::remove("/tmp/vhist");
+    fs::remove(kHistory);
     restart();
     EXPECT_EQ(page().url, given);
 
@@ -125,7 +125,7 @@ TEST_F(Context, EveryWayToStopSavesTheHistoryAndLeavesTheRecordsToTheHost) {
         for (int step = 0; step < 5 && take_step(); ++step) continue;
         EXPECT_EQ(vexa_app->state, APP_QUIT);
         EXPECT_EQ(vexa_page, nullptr);
-        EXPECT_THAT(file_text("/tmp/vhist"), testing::StartsWith(url + '\n'));
+        EXPECT_THAT(file_text(kHistory), testing::StartsWith(url + '\n'));
         qor_global_state = 0;
         restart();
     }

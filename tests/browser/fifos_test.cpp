@@ -90,7 +90,7 @@ TEST_F(Fifos, TheLastNoticeShowsInTheLanguageOfTheMoment) {
     };
     for (const auto& [lines, text] : cases) {
         command(lines);
-        EXPECT_EQ(notice(), text.substr(0, OSD_TEXT_SIZE - 1)) << lines;
+        EXPECT_EQ(text_on_screen(), text.substr(0, OSD_TEXT_SIZE - 1)) << lines;
     }
 }
 

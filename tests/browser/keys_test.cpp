@@ -49,13 +49,13 @@ TEST_F(Keys, TheClockReadsTwelveHours) {
         setenv("TZ", format("BOX-%ld:%02ld", ahead / 60, ahead % 60).c_str(), 1);
         tzset();
         press({Time});
-        EXPECT_THAT(notice(), testing::MatchesRegex(pattern));
+        EXPECT_THAT(text_on_screen(), testing::MatchesRegex(pattern));
     }
 }
 
 TEST_F(Keys, MemoryShowsItsUseAndEjectTellsTheDrive) {
     press({Memory, Eject});
-    EXPECT_THAT(notice(), testing::MatchesRegex("Memory Used [0-9]{1,2}%"));
+    EXPECT_THAT(text_on_screen(), testing::MatchesRegex("Memory Used [0-9]{1,2}%"));
 
     mkfifo("/tmp/cdpipe", kAllWrite);
     const Descriptor drive = open_file("/tmp/cdpipe", O_RDONLY | O_NONBLOCK);

@@ -4,8 +4,6 @@
 namespace vexa {
 namespace {
 
-constexpr char kSelection[] = "/tmp/cplist";
-
 std::string refresh_to(const std::string& url) {
     return R"(<meta http-equiv="refresh" content="0;url=)" + url + R"(">)";
 }
@@ -87,7 +85,7 @@ TEST_F(Navigation, TheHistoryKeepsFiftyAndSurvivesARestartWithoutSecretsOrForged
     EXPECT_EQ(page().history.entries.size(), 50U);
 
     restart();
-    EXPECT_THAT(file_text("/tmp/vhist"), Not(HasSubstr("secret")));
+    EXPECT_THAT(file_text(kHistory), Not(HasSubstr("secret")));
     EXPECT_EQ(page().url, url);
     EXPECT_EQ(page().history.entries.size(), 49U);
     EXPECT_EQ(page().history.entries.front().url, url + "?4");

@@ -10,7 +10,7 @@
 #include "page/upcalls.h"
 #include "support/browser_fixture.h"
 #include "support/host.h"
-#include "widgets/osd.h"
+#include "support/overlays.h"
 
 namespace vexa {
 
@@ -67,10 +67,6 @@ protected:
         if (atom == nullptr) return "";
         return atom->is_control() ? atom->control().name.value_or("") : atom->link->href;
     }
-
-    static Control& control(size_t index) { return page().layout.controls.at(index)->control(); }
-
-    static std::string notice() { return OsdLock().slot(Overlay::Text).text; }
 
     static host::Picture back_buffer() { return host::copy_of(*browser().back_buffer); }
 };

@@ -1,7 +1,7 @@
 // How the language of the pages differs from the standard one.
 #include <cstdlib>
 
-#include "engine_fixture.h"
+#include "engine/engine_fixture.h"
 
 namespace vexa {
 namespace {

@@ -1,5 +1,5 @@
 // Objects and their members as the browser sees them.
-#include "engine_fixture.h"
+#include "engine/engine_fixture.h"
 
 namespace vexa {
 namespace {

@@ -2,7 +2,7 @@
 #include <new>
 #include <thread>
 
-#include "engine_fixture.h"
+#include "engine/engine_fixture.h"
 
 namespace vexa {
 namespace {

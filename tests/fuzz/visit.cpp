@@ -103,7 +103,7 @@ void prepare_box(const Visit& visit) {
     if (!is_directory(kPageFolder)) furnish_box();
     put_file(kPageFile, visit.markup);
     put_file(kStyleSheetFile, visit.style_sheet);
-    unlink("/tmp/vhist");
+    unlink(kHistory);
     unlink(kSelectionFile);
 
     reset_host();

@@ -1,13 +1,11 @@
+#include "layout/pass_fixture.h"
 #include "layout/table_layout.h"
-#include "pass_fixture.h"
 
 namespace vexa {
 namespace {
 
 class Css : public PassTest {
 protected:
-    static constexpr Colour kRed = 0xFFFF0000;
-
     static void style(const std::string& sheet, const std::string& body) {
         show("<style>" + sheet + "</style><body>" + body);
     }

@@ -1,6 +1,6 @@
 #include "host/services/picture.h"
+#include "layout/pass_fixture.h"
 #include "page/node.h"
-#include "pass_fixture.h"
 
 namespace vexa {
 namespace {

@@ -1,4 +1,4 @@
-#include "pass_fixture.h"
+#include "layout/pass_fixture.h"
 #include "support/box.h"
 
 namespace vexa {

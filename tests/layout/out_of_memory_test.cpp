@@ -2,8 +2,8 @@
 #include <new>
 
 #include "layout/layout_pass.h"
+#include "layout/pass_fixture.h"
 #include "layout/table_layout.h"
-#include "pass_fixture.h"
 
 namespace {
 

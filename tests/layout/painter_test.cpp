@@ -7,13 +7,12 @@
 #include "page/upcalls.h"
 #include "support/browser_fixture.h"
 #include "support/host.h"
+#include "support/samples.h"
 
 namespace vexa {
 namespace {
 
-constexpr Colour kRed = 0xFFFF0000;
 constexpr Colour kGreen = 0xFF008000;
-constexpr Colour kBlue = 0xFF0000FF;
 constexpr Colour kLight = 0xFFCCCCCC;
 constexpr Colour kDark = 0xFF888888;
 
@@ -22,7 +21,7 @@ struct Spot {
     Colour colour;
 };
 
-class PainterTest : public BrowserTest {
+class Painting : public BrowserTest {
 protected:
     // Its quarters are red, green, blue and black, and 60 by 40 each.
     static std::string picture(const std::string& attributes = "") {
@@ -47,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(PainterTest, PaintsEachKindOfAtom) {
+TEST_F(Painting, PaintsEachKindOfAtom) {
     const struct {
         std::string markup;
         std::vector<Spot> spots;
@@ -85,7 +84,7 @@ TEST_F(PainterTest, PaintsEachKindOfAtom) {
     }
 }
 
-TEST_F(PainterTest, FocusBarLiesUnderTheWholeLinkUntilThePageIsRepainted) {
+TEST_F(Painting, FocusBarLiesUnderTheWholeLinkUntilThePageIsRepainted) {
     show("<body focuscolor=red><tt><a href=x>.<b>.</b></a>.<a href=y style='width:100'>.</a></tt>");
     expect_spots({{{0, 0}, kRed}, {{19, 0}, kRed}, {{20, 0}, kWhite}});
     press({RemoteKey::Right});
@@ -97,7 +96,7 @@ TEST_F(PainterTest, FocusBarLiesUnderTheWholeLinkUntilThePageIsRepainted) {
     EXPECT_EQ(page().focused, focused);
 }
 
-TEST_F(PainterTest, PasswordShowsOnlyTheCharacterBeingTyped) {
+TEST_F(Painting, PasswordShowsOnlyTheCharacterBeingTyped) {
     const auto looks = [](const std::string& password, int key_timer) {
         show("<input type=password value=" + password + "><input type=password value=" + password + ">");
         context().key_timer.ticks = key_timer;
@@ -117,7 +116,7 @@ TEST_F(PainterTest, PasswordShowsOnlyTheCharacterBeingTyped) {
     EXPECT_TRUE(typing[1] == other[1]);
 }
 
-TEST_F(PainterTest, ListShowsItsCurrentRowAndItsPlace) {
+TEST_F(Painting, ListShowsItsCurrentRowAndItsPlace) {
     // 72 high from y 0: the track runs from 20 to 52, and the thumb covers the first half of it.
     show(
         "<select size=4><option>a<option selected disabled>b<option>c<option>d<option>e<option>f<option>g"
@@ -133,7 +132,7 @@ TEST_F(PainterTest, ListShowsItsCurrentRowAndItsPlace) {
                   {{bar + 5, 37}, kCharcoal}});
 }
 
-class MarqueeTest : public PainterTest {
+class Marquees : public Painting {
 protected:
     static Marquee& marquee() { return page().layout.marquees.at(0)->marquee(); }
 
@@ -151,7 +150,7 @@ protected:
     }
 };
 
-TEST_F(MarqueeTest, StartsAndTurnsByDirectionAndBehaviour) {
+TEST_F(Marquees, StartsAndTurnsByDirectionAndBehaviour) {
     // The content is 120 by 80, and an HD screen doubles the step.
     const struct {
         std::string attributes;
@@ -182,7 +181,7 @@ TEST_F(MarqueeTest, StartsAndTurnsByDirectionAndBehaviour) {
     }
 }
 
-TEST_F(MarqueeTest, ContentIsClippedAndLeavesNoTrail) {
+TEST_F(Marquees, ContentIsClippedAndLeavesNoTrail) {
     show("<marquee width=100 scrollamount=5>" + picture() + "</marquee>");
     offsets_from(40, 1);
     expect_spots({{{29, 0}, kWhite}, {{30, 0}, kRed}, {{99, 0}, kGreen}, {{100, 0}, kWhite}});
@@ -196,7 +195,7 @@ TEST_F(MarqueeTest, ContentIsClippedAndLeavesNoTrail) {
     expect_spots({{{19, 30}, kGreen}, {{20, 30}, kWhite}});
 }
 
-TEST_F(MarqueeTest, KeepsThePageBelowItEvenWhereATableCoversBoth) {
+TEST_F(Marquees, KeepsThePageBelowItEvenWhereATableCoversBoth) {
     show("<body bgcolor=blue>");
     show(
         "<style>table{position:absolute;left:1px;top:1px}</style><marquee width=100>.</marquee>"
@@ -205,7 +204,7 @@ TEST_F(MarqueeTest, KeepsThePageBelowItEvenWhereATableCoversBoth) {
     expect_spots({{{80, 10}, kWhite}, {{150, 10}, kRed}});
 }
 
-TEST_F(MarqueeTest, FocusMarqueeMovesOnlyWithTheFocus) {
+TEST_F(Marquees, FocusMarqueeMovesOnlyWithTheFocus) {
     show("<body focuscolor=white><a href=x><marquee behavior=focus width=100 scrollamount=5>" + picture() +
          "</marquee></a><a href=y>y</a>");
     // 40 pixels are left of one round, so 35 of the next have come in.
@@ -218,7 +217,7 @@ TEST_F(MarqueeTest, FocusMarqueeMovesOnlyWithTheFocus) {
     EXPECT_EQ(marquee().pause, 20);
 }
 
-TEST_F(PainterTest, LeavesOutTheRestOfAHeapOfFilledBoxes) {
+TEST_F(Painting, LeavesOutTheRestOfAHeapOfFilledBoxes) {
     const auto heap_under_blue = [](const std::string& style) {
         std::string markup = "<style>div {width: 1000px; height: 600px; " + style + "}</style>";
         for (int boxes = 0; boxes < 300; ++boxes) markup += "<div>";
@@ -230,7 +229,7 @@ TEST_F(PainterTest, LeavesOutTheRestOfAHeapOfFilledBoxes) {
 }
 
 // The pictures are for people to look at.
-TEST_F(PainterTest, SamplePagesFitTheScreen) {
+TEST_F(Painting, SamplePagesFitTheScreen) {
     for (const std::string name :
          {"text", "lists", "tables", "controls", "pictures", "marquees", "styles", "encoding-utf-8",
           "encoding-windows-1251", "encoding-gb2312", "encoding-big5", "encoding-shift-jis"}) {

@@ -7,6 +7,7 @@
 
 #include "graphics/text.h"
 #include "support/browser_fixture.h"
+#include "support/samples.h"
 
 namespace vexa {
 
@@ -25,7 +26,6 @@ protected:
     }
 
     static Atom& nth(AtomKind kind, size_t index = 0) { return *atoms(kind).at(index); }
-    static Control& control(size_t index = 0) { return page().layout.controls.at(index)->control(); }
 
     static void run(std::string_view script) { EXPECT_TRUE(seEval(*page().script, script)) << script; }
 
@@ -33,12 +33,6 @@ protected:
         run(after_script);
         page().request(PageState::Relayout);
         settle();
-    }
-
-    static std::string repeated(std::string_view piece, int times) {
-        std::string all;
-        while (times-- > 0) all += piece;
-        return all;
     }
 };
 

@@ -24,7 +24,7 @@ std::string box(int width, int height, const std::string& attributes = "") {
     return format("<img src=none width=%d height=%d %s>", width, height, attributes.c_str());
 }
 
-class PlacementTest : public BrowserTest {
+class Placement : public BrowserTest {
 protected:
     static void expect_boxes(std::initializer_list<Case> cases) {
         for (const auto& [markup, expected] : cases) {
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(PlacementTest, AtomsStandOnTheFootOfTheirLine) {
+TEST_F(Placement, AtomsStandOnTheFootOfTheirLine) {
     expect_boxes({
         {box(30, 20, "id=a") + box(40, 10, "id=b class=up5"), "a=0,0,30x20 b=30,5,40x10"},
         {box(1000, 20) + box(96, 10, "id=a") + box(1, 10, "id=b"), "a=1000,10,96x10 b=0,20,1x10"},
@@ -60,7 +60,7 @@ TEST_F(PlacementTest, AtomsStandOnTheFootOfTheirLine) {
     });
 }
 
-TEST_F(PlacementTest, DocumentIsAsHighAsItsLinesAndMargins) {
+TEST_F(Placement, DocumentIsAsHighAsItsLinesAndMargins) {
     const int margins = page().margins.bottom - page().margins.top + 2 * page().origin.y;
     show("<body></body>");
     EXPECT_EQ(page().document_size.height, margins);
@@ -68,7 +68,7 @@ TEST_F(PlacementTest, DocumentIsAsHighAsItsLinesAndMargins) {
     EXPECT_EQ(page().document_size.height, margins + 38);
 }
 
-TEST_F(PlacementTest, TextBreaksAfterTheLastRunThatFits) {
+TEST_F(Placement, TextBreaksAfterTheLastRunThatFits) {
     const Case cases[] = {
         {"aaaa bbbbb cc dd", "[aaaa bbbbb]0,0[cc dd]0,19"},
         {"aaaa bbb-cccc ddd(eee)", "[aaaa bbb-]0,0[cccc ddd]0,19[(eee)]0,38"},
@@ -84,7 +84,7 @@ TEST_F(PlacementTest, TextBreaksAfterTheLastRunThatFits) {
     }
 }
 
-TEST_F(PlacementTest, WordsWiderThanTheLineOverflowIt) {
+TEST_F(Placement, WordsWiderThanTheLineOverflowIt) {
     // Pages, blocks and cells grow to hold their longest word. Only a marquee leaves it too little room.
     const std::string word(108, 'a');
     show("<marquee direction=up><tt>x<br>" + word + "aa bb</tt></marquee>");
@@ -93,7 +93,7 @@ TEST_F(PlacementTest, WordsWiderThanTheLineOverflowIt) {
     EXPECT_EQ(placed_text(), "[x]0,0[" + word + "]0,19[bb]1080,19[cc]0,38");
 }
 
-TEST_F(PlacementTest, LongTextsFillTheirLinesHoweverUnevenTheirWords) {
+TEST_F(Placement, LongTextsFillTheirLinesHoweverUnevenTheirWords) {
     std::string text;
     for (int word = 0; word < 600; ++word)
         text += std::string(1 + word % 7, word / 100 % 2 ? 'i' : 'W') + ' ';
@@ -120,7 +120,7 @@ TEST(WordBreaks, TwoByteCharactersStayWhole) {
     EXPECT_EQ(last_break("a\x83\x7Bz", Encoding::ShiftJis), 3u);
 }
 
-TEST_F(PlacementTest, BlocksWrapTheirContent) {
+TEST_F(Placement, BlocksWrapTheirContent) {
     expect_boxes({
         {"<div id=a class='b2 h10'></div>" + box(5, 5, "id=b"), "a=0,0,1096x14 b=0,14,5x5"},
         {"<div id=a class='w300 b2'><div id=b class=b2>" + box(30, 20, "id=c") + "</div></div>" +
@@ -135,7 +135,7 @@ TEST_F(PlacementTest, BlocksWrapTheirContent) {
     });
 }
 
-TEST_F(PlacementTest, PositionedAtomsLeaveThePenAlone) {
+TEST_F(Placement, PositionedAtomsLeaveThePenAlone) {
     expect_boxes({
         {box(30, 20, "id=a class=at") + box(5, 5, "id=b"), "a=100,50,30x20 b=0,0,5x5"},
         {box(30, 20, "id=a") + box(9, 9, "id=b class=atx") + box(5, 5, "id=c"),
@@ -149,7 +149,7 @@ TEST_F(PlacementTest, PositionedAtomsLeaveThePenAlone) {
     });
 }
 
-TEST_F(PlacementTest, CellsGoIntoTheirRowsAndColumns) {
+TEST_F(Placement, CellsGoIntoTheirRowsAndColumns) {
     const std::string bare = "<table cellspacing=0 cellpadding=0>";
     expect_boxes({
         {"<table id=a border=1><tr><td id=b>" + box(30, 20, "id=c") + "<td id=d>" + box(40, 10, "id=e") +
@@ -169,7 +169,7 @@ TEST_F(PlacementTest, CellsGoIntoTheirRowsAndColumns) {
     });
 }
 
-TEST_F(PlacementTest, ContainersNestAndMayEndTogether) {
+TEST_F(Placement, ContainersNestAndMayEndTogether) {
     expect_boxes({
         {"<table id=a width=206><tr><td><table id=b align=center><tr><td><div id=c class=b2>" +
              box(90, 10, "id=d") + "</div></table></table>" + box(5, 5, "id=e"),
@@ -189,7 +189,7 @@ TEST_F(PlacementTest, ContainersNestAndMayEndTogether) {
     });
 }
 
-TEST_F(PlacementTest, MarqueesTakeTheirSizeFromTheLineAndTheirContent) {
+TEST_F(Placement, MarqueesTakeTheirSizeFromTheLineAndTheirContent) {
     expect_boxes({
         {box(5, 5) + "<marquee id=a>" + box(30, 20) + "</marquee>", "a=0,5,1096x20"},
         {"<marquee id=a width=50 direction=up>x</marquee>" + box(5, 5, "id=b"), "a=0,0,50x120 b=50,115,5x5"},
@@ -199,7 +199,7 @@ TEST_F(PlacementTest, MarqueesTakeTheirSizeFromTheLineAndTheirContent) {
     EXPECT_EQ(page().layout.marquees.size(), 1u);
 }
 
-TEST_F(PlacementTest, HostilePagesArePlacedWithinBounds) {
+TEST_F(Placement, HostilePagesArePlacedWithinBounds) {
     const auto times = [](int count, std::string_view piece) {
         std::string text;
         while (count-- > 0) text += piece;

@@ -1,5 +1,5 @@
+#include "layout/pass_fixture.h"
 #include "layout/table_layout.h"
-#include "pass_fixture.h"
 
 namespace vexa {
 namespace {

@@ -11,7 +11,7 @@ using Tokenizer = TreeTest;
 
 constexpr size_t kLongestToken = 23360;
 
-std::string repeated(std::string_view piece, size_t bytes) {
+std::string filling(std::string_view piece, size_t bytes) {
     std::string text;
     while (text.size() < bytes) text += piece;
     return text;
@@ -94,14 +94,14 @@ TEST_F(Tokenizer, EndlessWritingEnds) {
 TEST_F(Tokenizer, GetsThroughHostilePages) {
     constexpr size_t kSize = 200'000;
     const std::string pages[] = {
-        repeated("<aaaaaaaaaaaaaaaaaaa", kSize * 5),
-        repeated("<!-- -------------- >", kSize * 5),
-        repeated("<x a='>' b='>' c='>' ", kSize * 5) + ">",
-        repeated("<b>", kSize / 4) + repeated("</i></a></td>", kSize * 4),
-        "<ul>" + repeated("<b>", kSize / 4) + repeated("<table></table>", kSize),
+        filling("<aaaaaaaaaaaaaaaaaaa", kSize * 5),
+        filling("<!-- -------------- >", kSize * 5),
+        filling("<x a='>' b='>' c='>' ", kSize * 5) + ">",
+        filling("<b>", kSize / 4) + filling("</i></a></td>", kSize * 4),
+        "<ul>" + filling("<b>", kSize / 4) + filling("<table></table>", kSize),
     };
     for (const std::string& html : pages) {
-        parse(html + repeated(" ", kLongestToken) + "<title>end</title>");
+        parse(html + filling(" ", kLongestToken) + "<title>end</title>");
         EXPECT_EQ(page().title, "end") << html.substr(0, 30);
     }
 }

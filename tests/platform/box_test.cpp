@@ -14,8 +14,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr char kServer[] = "http://127.0.0.1:8883";
-
 class Box : public testing::Test {
 protected:
     void SetUp() override { start_web_server(); }
@@ -67,12 +65,11 @@ TEST_F(Box, WgetChangesLinksOnlyAfterARedirect) {
     put_file("/opt/zeruvavu/default/new/page.html", page);
     put_script("/opt/zeruvavu/default/old.cgi", R"(printf 'Status: 302\nLocation: /new/page.html\n\n')");
 
-    const std::string server = kServer;
-    EXPECT_EQ(fetch(server + "/new/page.html"), page);
-    EXPECT_EQ(fetch(server + "/old.cgi"),
-              untouched + replace_all(R"(<a title="a>b" HREF=@/new/next.html><img src='@/i.png'>)"
-                                      R"(<form action="@/new/page.html?q">)",
-                                      "@", server));
+    EXPECT_EQ(fetch(kServer + "new/page.html"), page);
+    EXPECT_EQ(fetch(kServer + "old.cgi"),
+              untouched + replace_all(R"(<a title="a>b" HREF=@new/next.html><img src='@i.png'>)"
+                                      R"(<form action="@new/page.html?q">)",
+                                      "@", kServer));
 }
 
 TEST_F(Box, WgetReportsItsProgress) {
@@ -84,13 +81,13 @@ TEST_F(Box, WgetReportsItsProgress) {
         return Command{
             .arguments = {"/bin/wget", "--progress=txt", "-o", "/tmp/log", kServer + name, "-O", "/tmp/got"}};
     };
-    Child wget(download("/halves.cgi"));
+    Child wget(download("halves.cgi"));
     EXPECT_TRUE(eventually([] { return file_text("/tmp/prog") == "50\n"; }));
     put_file("/tmp/go", "");
     EXPECT_EQ(wget.wait(), 0);
     EXPECT_EQ(file_text("/tmp/prog"), "100\n");
 
-    EXPECT_NE(run_program(download("/missing")), 0);
+    EXPECT_NE(run_program(download("missing")), 0);
     EXPECT_EQ(file_text("/tmp/prog"), "0\n");
     EXPECT_THAT(file_text("/tmp/log"), testing::HasSubstr("404"));
 }
@@ -104,7 +101,7 @@ TEST_F(Box, FetchesThatOverlapKeepEachOthersCookies) {
     const auto set_cookie = [](const std::string& cookie) {
         return Command{.arguments = {"wget", "-q", "--keep-session-cookies", "--save-cookies", "/tmp/jar",
                                      "--load-cookies", "/tmp/jar", "-O", "/tmp/sent",
-                                     kServer + ("/cookie.cgi?" + cookie)}};
+                                     kServer + "cookie.cgi?" + cookie}};
     };
     run_program(set_cookie("login=old"));
     run_program(set_cookie("spent=1"));

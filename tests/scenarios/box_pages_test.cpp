@@ -21,8 +21,6 @@ using testing::Not;
 
 const std::string kDrive = std::string(paths::kDrives) + "/USB_DRIVE_1/";
 const std::string kDriveUrl = std::string(paths::kDrivesUrl) + "/USB_DRIVE_1/";
-const std::string kServer = "http://127.0.0.1:8883/";
-constexpr char kSelection[] = "/tmp/cplist";
 
 class BoxPages : public ScenarioTest {
 protected:
@@ -42,7 +40,7 @@ TEST_F(BoxPages, AViewerPlaysCopiesRenamesAndDeletes) {
     fs::create_directory(kDrive + "Best");
     for (const std::string name : {"a.mp3", "b.mkv", "c.jpg"}) put_file(kDrive + name, name);
 
-    const Outcome outcome = play("", R"(
+    const Playthrough played = play("", R"(
         key enter
         key down enter down enter down enter
         # List the photo and the song, and copy them into the folder.
@@ -54,10 +52,10 @@ TEST_F(BoxPages, AViewerPlaysCopiesRenamesAndDeletes) {
         # Go up, and delete the film.
         key left down down clear left enter)");
 
-    EXPECT_THAT(outcome.lines_after("[host] media player: "),
+    EXPECT_THAT(played.lines_after("[host] media player: "),
                 ElementsAre(HasSubstr("-audio -bgimg -single " + kDriveUrl + "a.mp3"),
                             HasSubstr("play_amp -single " + kDriveUrl + "b.mkv")));
-    EXPECT_THAT(outcome.lines_after("[host] photo viewer: "), ElementsAre(HasSubstr(kDriveUrl + "c.jpg")));
+    EXPECT_THAT(played.lines_after("[host] photo viewer: "), ElementsAre(HasSubstr(kDriveUrl + "c.jpg")));
     EXPECT_EQ(file_text(kDrive + "Best/c.jpg"), "c.jpg");
     EXPECT_EQ(file_text(kDrive + "Best/playlist.m3u"), "a.mp3\n");
     EXPECT_EQ(file_text(kDrive + "Best/xa.mp3"), "a.mp3");
@@ -74,9 +72,9 @@ TEST_F(BoxPages, OddNamesReachTheRightFileAndShowTheirMark) {
         put_file(photo, "");
 
         // The second time, the menu's first row takes a listed item off the list.
-        const Outcome outcome =
+        const Playthrough played =
             play(kDriveUrl, "key enter options enter\nsh cat /tmp/cplist\nkey options enter");
-        EXPECT_THAT(outcome.lines_after("1|"), ElementsAre(photo));
+        EXPECT_THAT(played.lines_after("1|"), ElementsAre(photo));
         EXPECT_FALSE(file_exists(kSelection));
     }
     EXPECT_TRUE(calls_of("reboot").empty());
@@ -89,15 +87,15 @@ TEST_F(BoxPages, LongFoldersTurnPageByPageKeysAndArrows) {
         SCOPED_TRACE(mode);
         ScenarioTest::SetUp();
         set_setting("video_output", mode);
-        const Outcome outcome = play("", R"(
+        const Playthrough played = play("", R"(
             key enter pagedown pagedown pageup right enter
             key up enter down enter
             key back)");
 
         const auto track = [](int number) { return HasSubstr(format("/%d.mp3", number)); };
-        EXPECT_THAT(outcome.lines_after("[host] media player: "),
+        EXPECT_THAT(played.lines_after("[host] media player: "),
                     ElementsAre(track(rows + 1), track(rows), track(rows + 1)));
-        EXPECT_EQ(outcome.loads().back(), paths::kStartPageUrl);
+        EXPECT_EQ(played.loads().back(), paths::kStartPageUrl);
     }
 }
 
@@ -109,7 +107,7 @@ TEST_F(BoxPages, NothingOutsideTheDrivesIsListed) {
 }
 
 TEST_F(BoxPages, PreferencesChangeTheRunningBrowserAndTheSettings) {
-    const Outcome outcome = play("", R"(
+    const Playthrough played = play("", R"(
         key setup down enter up enter
         key up enter down down down enter
         key back
@@ -118,7 +116,7 @@ TEST_F(BoxPages, PreferencesChangeTheRunningBrowserAndTheSettings) {
     EXPECT_EQ(host_setting("video_output"), "2");
     EXPECT_EQ(host_setting("lang"), "german_lang");
     EXPECT_EQ(shot("start").height, 576);
-    EXPECT_EQ(outcome.loads().back(), paths::kStartPageUrl);
+    EXPECT_EQ(played.loads().back(), paths::kStartPageUrl);
 }
 
 TEST_F(BoxPages, AChangeNeedsAFreshTokenAValueOnOfferAndNoLock) {

@@ -13,12 +13,12 @@ TEST_F(Browsing, BackReturnsToTheSameFocusAndScroll) {
     for (int number = 0; number < 60; ++number)
         links += format("<a href=film.html?%d>Film %d</a><br>", number, number);
     serve("film.html", dark_page("A film"));
-    const Outcome outcome =
+    const Playthrough played =
         play(serve("list.html", dark_page(links)),
              "shot top\nkey" + repeated(" down", 45) +
                  "\nshot left\nkey enter\nshot film\nkey back\nshot returned\nkey next prev down enter");
-    EXPECT_THAT(pages_of(outcome), ElementsAre("list.html", "film.html?45", "list.html", "film.html?45",
-                                               "list.html", "film.html?46"));
+    EXPECT_THAT(pages_of(played), ElementsAre("list.html", "film.html?45", "list.html", "film.html?45",
+                                              "list.html", "film.html?46"));
     EXPECT_TRUE(differ_within(shot("top"), shot("left"), kNoticeArea)) << "it did not scroll";
     EXPECT_TRUE(shot("returned") == shot("left"));
 }
@@ -28,10 +28,10 @@ TEST_F(Browsing, ShortcutsGoByNumberAndByNamedKey) {
         dark_page(R"(<a href="menu.html?one" tvid="1">1</a> <a href="menu.html?12" tvid="12">12</a>
         <a href="menu.html?page=" tvid="#9"></a> <a href="menu.html?red" tvid="RED"></a>
         <a href="menu.html?home" tvid="HOME"></a>)");
-    const Outcome outcome =
+    const Playthrough played =
         play(serve("menu.html", menu), "key 1 2 7 1\n" + pause_for_key_timer() + "key 1 9 red green home");
-    EXPECT_THAT(pages_of(outcome), ElementsAre("menu.html", "menu.html?12", "menu.html?page=7",
-                                               "menu.html?one", "menu.html?red", "menu.html?home"));
+    EXPECT_THAT(pages_of(played), ElementsAre("menu.html", "menu.html?12", "menu.html?page=7",
+                                              "menu.html?one", "menu.html?red", "menu.html?home"));
 }
 
 TEST_F(Browsing, FortyPicturesAreFetchedOnceUntilTheViewerAsksAgain) {
@@ -47,12 +47,12 @@ TEST_F(Browsing, FortyPicturesAreFetchedOnceUntilTheViewerAsksAgain) {
     serve("other.html", "other");
     play(serve("local.html", album("file:///vexa/source/tests/pages/quarters.png")), "shot expected");
 
-    std::filesystem::remove("/tmp/vhist");
+    std::filesystem::remove(kHistory);
     const std::string count = "sh echo asked=$(wc -l </tmp/asked)\n";
-    const Outcome outcome = play(serve("album.html", album("picture.cgi?N")),
-                                 "shot fetched\n" + count + "key enter back\nshot cached\n" + count +
-                                     "key repeat\nshot afresh\n" + count);
-    EXPECT_THAT(outcome.lines_after("asked="), ElementsAre("40", "40", "80"));
+    const Playthrough played = play(serve("album.html", album("picture.cgi?N")),
+                                    "shot fetched\n" + count + "key enter back\nshot cached\n" + count +
+                                        "key repeat\nshot afresh\n" + count);
+    EXPECT_THAT(played.lines_after("asked="), ElementsAre("40", "40", "80"));
     EXPECT_LT(pixels_in(shot("expected"), kNavy), 1280 * 720 - 39 * 96 * 96);
     for (const char* name : {"fetched", "cached", "afresh"})
         EXPECT_TRUE(shot(name) == shot("expected")) << name;
@@ -64,11 +64,11 @@ TEST_F(Browsing, EscapeGivesUpAStalledPageOrPictureAndNoChildIsLeft) {
           R"(<body bgcolor="#0000ff"><img src="stall.cgi" width=9 height=9><a href="first.html">on</a>)");
     const std::string give_up =
         "busy sh until rm /tmp/stalled 2>/dev/null; do sleep 0.01; done\nbusy key esc\n";
-    const Outcome outcome =
+    const Playthrough played =
         play(serve("first.html", dark_page("<a href=stall.cgi>page</a> <a href=picture.html>picture</a>")),
              "key enter\n" + give_up + kNoWgetIsLeft + "key back right enter\n" + give_up +
                  "shot without\nkey power\n" + kNoWgetIsLeft);
-    EXPECT_THAT(pages_of(outcome), ElementsAre("first.html", "stall.cgi", "first.html", "picture.html"));
+    EXPECT_THAT(pages_of(played), ElementsAre("first.html", "stall.cgi", "first.html", "picture.html"));
     EXPECT_EQ(middle(shot("without")), kBlue);
 }
 

@@ -42,17 +42,17 @@ TEST_F(Host, ABadStepIsNamedAndEndsTheRun) {
                                        {"sleep soon", "'soon'"},
                                        {"sh exit 3", "status 3"},
                                        {"key power down", "'down'"}}) {
-        const Outcome outcome = try_to_play(page, std::string(steps) + "\nsh echo went on");
-        EXPECT_NE(outcome.status, 0) << steps;
-        EXPECT_THAT(outcome.lines_after("vexa-host: "), ElementsAre(HasSubstr(named)));
-        EXPECT_THAT(outcome.lines_after("went on"), testing::IsEmpty());
+        const Playthrough played = try_to_play(page, std::string(steps) + "\nsh echo went on");
+        EXPECT_NE(played.status, 0) << steps;
+        EXPECT_THAT(played.lines_after("vexa-host: "), ElementsAre(HasSubstr(named)));
+        EXPECT_THAT(played.lines_after("went on"), testing::IsEmpty());
     }
 }
 
 TEST_F(Host, ReportsWhatThePlayerIsHanded) {
-    const Outcome outcome =
+    const Playthrough played =
         play(serve("a.html", R"(<a href="http://127.0.0.1/film.avi" vod>film</a>)"), "key enter");
-    EXPECT_THAT(outcome.lines_after("[host] media player: "),
+    EXPECT_THAT(played.lines_after("[host] media player: "),
                 ElementsAre("play_amp -single http://127.0.0.1/film.avi -dram 1"));
 }
 

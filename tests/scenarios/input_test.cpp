@@ -39,14 +39,14 @@ TEST_F(Input, MultiTapFillsFormsThatGoByGetAndPostWithTheirCookie) {
         <form action="hear.cgi">Search <input name="q" size=20></form><br>
         <form action="hear.cgi" method="post">Password <input type="password" name="pin" size=20><br>
         <textarea name="note" cols=30 rows=3></textarea><br><input type="submit" name="go" value="Sign in"></form>)");
-    const Outcome outcome =
+    const Playthrough played =
         play(serve("forms.html", forms),
              tap("4433555") + pause_for_key_timer() + tap("555666") + "shot search\nkey enter back tab\n" +
                  "key inputmode inputmode 4 7 1 1 enter enter a enter b\nshot filled\nkey tab enter");
     EXPECT_EQ(heard(), "GET ?q=hello <> \nPOST ? <go=Sign%20in&pin=4711&note=a%0D%0Ab> visit=1\n");
 
-    EXPECT_THAT(outcome.output, Not(HasSubstr("pin=")));
-    EXPECT_THAT(file_text("/tmp/vhist"), Not(HasSubstr("pin=")));
+    EXPECT_THAT(played.output, Not(HasSubstr("pin=")));
+    EXPECT_THAT(file_text(kHistory), Not(HasSubstr("pin=")));
     struct stat jar {};
     ASSERT_EQ(stat("/tmp/.cache/coo", &jar), 0);
     EXPECT_EQ(jar.st_mode & kAllAccess, kOwnerOnly);

@@ -8,6 +8,7 @@
 #include "base/colour.h"
 #include "base/geometry.h"
 #include "base/text.h"
+#include "support/samples.h"
 #include "support/scenario.h"
 
 namespace vexa {
@@ -19,8 +20,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr Colour kNavy = 0xFF102040;
-constexpr Colour kRed = 0xFFFF0000;
-constexpr Colour kBlue = 0xFF0000FF;
 
 // Where notices such as a typed number appear.
 constexpr Rect kNoticeArea = Rect::at({120, 70}, {600, 40});
@@ -30,12 +29,6 @@ constexpr char kNoWgetIsLeft[] = "sh timeout 20 sh -c 'while pidof wget; do slee
 
 inline std::string dark_page(std::string_view content) {
     return R"(<body bgcolor="#102040" text="#ffffff" link="#aaccff">)" + std::string(content);
-}
-
-inline std::string repeated(std::string_view text, int times) {
-    std::string all;
-    while (times-- > 0) all += text;
-    return all;
 }
 
 // Steps that outlast the wait for another tap. Each takes at least one tick, however slow the machine is.
@@ -62,9 +55,9 @@ inline bool differ_within(const host::Picture& a, const host::Picture& b, Rect a
 }
 
 // The loaded URLs without the web server's part.
-inline std::vector<std::string> pages_of(const Outcome& outcome) {
-    std::vector<std::string> pages = outcome.loads();
-    for (std::string& page : pages) page = replace_all(page, "http://127.0.0.1:8883/", "");
+inline std::vector<std::string> pages_of(const Playthrough& played) {
+    std::vector<std::string> pages = played.loads();
+    for (std::string& page : pages) page = replace_all(page, kServer, "");
     return pages;
 }
 

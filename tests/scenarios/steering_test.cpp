@@ -23,12 +23,12 @@ Size size_of(const host::Picture& picture) {
 TEST_F(Steering, UrlLinesAndKeysLoadPages) {
     const std::string a = serve("a.html", "a");
     const std::string b = serve("b.html", "b");
-    const Outcome outcome = play(a, url_line(b) + url_line(a + "::" + a) + url_line(b + "::|") +
-                                        url_line(b + "::") + command("key=prev") + command("key=next") +
-                                        url_line(b + "::" + a + "?again") + command("key=playdisc"));
-    EXPECT_THAT(pages_of(outcome),
+    const Playthrough played = play(a, url_line(b) + url_line(a + "::" + a) + url_line(b + "::|") +
+                                           url_line(b + "::") + command("key=prev") + command("key=next") +
+                                           url_line(b + "::" + a + "?again") + command("key=playdisc"));
+    EXPECT_THAT(pages_of(played),
                 ElementsAre("a.html", "b.html", "b.html", "a.html", "b.html", "a.html?again"));
-    EXPECT_THAT(outcome.lines_after("[host] media player: "), ElementsAre(HasSubstr("-mount file:///cdrom")));
+    EXPECT_THAT(played.lines_after("[host] media player: "), ElementsAre(HasSubstr("-mount file:///cdrom")));
 }
 
 TEST_F(Steering, StopAndPowerEndTheBrowser) {

@@ -8,7 +8,7 @@
 namespace vexa {
 namespace {
 
-class BrowserLibraryTest : public ScriptTest {
+class BrowserLibrary : public ScriptTest {
 protected:
     static void let_timers_fire() {
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(BrowserLibraryTest, WindowAndNavigator) {
+TEST_F(BrowserLibrary, WindowAndNavigator) {
     expect_on(
         "<script>var mine = 3</script>",
         {
@@ -32,7 +32,7 @@ TEST_F(BrowserLibraryTest, WindowAndNavigator) {
     EXPECT_EQ(run("navigator.userAgent"), context().user_agent.text());
 }
 
-TEST_F(BrowserLibraryTest, LocationHasThePartsOfTheUrl) {
+TEST_F(BrowserLibrary, LocationHasThePartsOfTheUrl) {
     const PageCase cases[] = {
         {"http://box:8883/a/b.html?x=1#top", "http:|box:8883|box|8883|/a/b.html|?x=1|#top"},
         {"file:///tmp/a.html#b?c", "file:|tmp|tmp||/a.html||#b?c"},
@@ -51,7 +51,7 @@ TEST_F(BrowserLibraryTest, LocationHasThePartsOfTheUrl) {
     }
 }
 
-TEST_F(BrowserLibraryTest, LocationAndHistoryLoadPages) {
+TEST_F(BrowserLibrary, LocationAndHistoryLoadPages) {
     for (const std::string name : {"a", "b", "c", "d"})
         ASSERT_TRUE(replace_file("/tmp/" + name + ".html", name));
     open("file:///tmp/a.html");
@@ -70,7 +70,7 @@ TEST_F(BrowserLibraryTest, LocationAndHistoryLoadPages) {
     EXPECT_EQ(shown_text(), "changed");
 }
 
-TEST_F(BrowserLibraryTest, TimersRunTheirCodeUntilCleared) {
+TEST_F(BrowserLibrary, TimersRunTheirCodeUntilCleared) {
     show("<script>var once = 0, often = 0, never = 0</script>");
     run("this.first = setTimeout('once++', 0); this.second = setInterval('often++', 1);"
         "clearTimeout(setTimeout('never++', 0))");
@@ -83,7 +83,7 @@ TEST_F(BrowserLibraryTest, TimersRunTheirCodeUntilCleared) {
     EXPECT_EQ(run("[once, often, never]"), "11,2,0");
 }
 
-TEST_F(BrowserLibraryTest, TimersCannotFillTheMemory) {
+TEST_F(BrowserLibrary, TimersCannotFillTheMemory) {
     constexpr char kFlood[] =
         "var code = Array(1 << 16).join(' '), n = 0; while (n < 999 && setTimeout(code, 99999)) n++; n";
     show("");
@@ -93,7 +93,7 @@ TEST_F(BrowserLibraryTest, TimersCannotFillTheMemory) {
     EXPECT_EQ(run(kFlood), granted);
 }
 
-TEST_F(BrowserLibraryTest, DialogsReturnTheViewersAnswer) {
+TEST_F(BrowserLibrary, DialogsReturnTheViewersAnswer) {
     show("page");
     const auto answer = [](std::string_view source, std::initializer_list<RemoteKey> keys) {
         queue(keys);
@@ -107,7 +107,7 @@ TEST_F(BrowserLibraryTest, DialogsReturnTheViewersAnswer) {
     EXPECT_EQ(answer("prompt()", {RemoteKey::Down, RemoteKey::Right, RemoteKey::Enter}), "null");
 }
 
-TEST_F(BrowserLibraryTest, APromptEditsCharactersAndAnswersInThePagesBytes) {
+TEST_F(BrowserLibrary, APromptEditsCharactersAndAnswersInThePagesBytes) {
     const auto answer = [](Encoding encoding, const std::string& offered,
                            std::initializer_list<RemoteKey> keys) {
         page().encoding = encoding;
@@ -123,7 +123,7 @@ TEST_F(BrowserLibraryTest, APromptEditsCharactersAndAnswersInThePagesBytes) {
     EXPECT_EQ(answer(Encoding::Windows1251, "%E6%98", {}), "%E6%98");  // the second is no character
 }
 
-TEST_F(BrowserLibraryTest, SomeFunctionsOnlyPrintALine) {
+TEST_F(BrowserLibrary, SomeFunctionsOnlyPrintALine) {
     show("");
     testing::internal::CaptureStdout();
     run("focus(); window.scroll(0, 9); form.reset(); form.prototype.submit();"

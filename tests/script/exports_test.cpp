@@ -6,7 +6,7 @@
 namespace vexa {
 namespace {
 
-class ExportsTest : public ScriptTest {
+class Exports : public ScriptTest {
 protected:
     static ScriptContext* script() { return page().script.get(); }
 
@@ -17,7 +17,7 @@ protected:
     }
 };
 
-TEST_F(ExportsTest, ListPrimitivesLeaveTheLinksToTheCaller) {
+TEST_F(Exports, ListPrimitivesLeaveTheLinksToTheCaller) {
     prepare("<p id=p><b id=a></b><b id=b></b></p><b id=c></b>");
     const Object p = object("p");
     const Object c = object("c");
@@ -33,7 +33,7 @@ TEST_F(ExportsTest, ListPrimitivesLeaveTheLinksToTheCaller) {
     EXPECT_EQ(run("[got.length, got[1].id, got[1] === b]"), "2,b,false");
 }
 
-TEST_F(ExportsTest, TextsCrossAsCStrings) {
+TEST_F(Exports, TextsCrossAsCStrings) {
     prepare("<p id=p>abcde");
     EXPECT_STREQ(Wrap_Element_getAttribute(script(), object("p").get(), "id"), "p");
     EXPECT_EQ(Wrap_Element_getAttribute(script(), object("p").get(), nullptr), nullptr);
@@ -42,7 +42,7 @@ TEST_F(ExportsTest, TextsCrossAsCStrings) {
     std::free(piece);
 }
 
-TEST_F(ExportsTest, SetupsAndTypedMembers) {
+TEST_F(Exports, SetupsAndTypedMembers) {
     prepare("<p id=p>");
     const Object body = object("this.body = {}");
     DOMHTML_SetupHTMLBodyElementObject(script(), body.get(), nullptr);

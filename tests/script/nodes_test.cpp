@@ -4,9 +4,9 @@
 namespace vexa {
 namespace {
 
-using NodesTest = ScriptTest;
+using Nodes = ScriptTest;
 
-TEST_F(NodesTest, ParsedNodesHaveTheirMembers) {
+TEST_F(Nodes, ParsedNodesHaveTheirMembers) {
     expect_on(
         "<html><body><p id=p align=left nowrap onclick='f()' "
         "onselect='g()'>abc<b>1</b><b>2</b></p></html><!--x-->",
@@ -28,7 +28,7 @@ TEST_F(NodesTest, ParsedNodesHaveTheirMembers) {
         });
 }
 
-TEST_F(NodesTest, OnlyElementsMapsAndTheDocumentReachMethods) {
+TEST_F(Nodes, OnlyElementsMapsAndTheDocumentReachMethods) {
     expect_on(
         "<p id=p>x",
         {
@@ -44,7 +44,7 @@ TEST_F(NodesTest, OnlyElementsMapsAndTheDocumentReachMethods) {
         });
 }
 
-TEST_F(NodesTest, NodesThatScriptsMakeHaveTheCodesThatLayoutGoesBy) {
+TEST_F(Nodes, NodesThatScriptsMakeHaveTheCodesThatLayoutGoesBy) {
     prepare("<p id=p>x");
     EXPECT_EQ(tag_of(object("document.createElement('div')")), Tag::Div);
     EXPECT_EQ(run("[made.nodeName, made.tagName, made.ownerDocument === document]"), "div,div,true");
@@ -58,7 +58,7 @@ TEST_F(NodesTest, NodesThatScriptsMakeHaveTheCodesThatLayoutGoesBy) {
     EXPECT_EQ(attribute_of(object("(p.setAttribute('ID', 'x'), p.attributes[1])")), Attr::Id);
 }
 
-TEST_F(NodesTest, AttributesAndTheirMirrors) {
+TEST_F(Nodes, AttributesAndTheirMirrors) {
     expect_on(
         "<p id=p align=left nowrap attributes=x _prototype=y><b id=b>",
         {
@@ -87,7 +87,7 @@ TEST_F(NodesTest, AttributesAndTheirMirrors) {
         });
 }
 
-TEST_F(NodesTest, CharacterDataCountsBytes) {
+TEST_F(Nodes, CharacterDataCountsBytes) {
     const PageCase cases[] = {
         {"t.substringData(2, 100)", "cde"},
         {"t.substringData(5, 1)", ""},

@@ -9,15 +9,15 @@
 namespace vexa {
 namespace {
 
-using PageScriptTest = ScriptTest;
+using PageScript = ScriptTest;
 
-TEST_F(PageScriptTest, APageGetsOneContext) {
+TEST_F(PageScript, APageGetsOneContext) {
     parse("<script>var kept = 1</script>");
     EXPECT_FALSE(javascript_initialize(page()));
     EXPECT_EQ(run("kept"), "1");
 }
 
-TEST_F(PageScriptTest, FailuresDoNotStopLaterScripts) {
+TEST_F(PageScript, FailuresDoNotStopLaterScripts) {
     const std::string long_text(5000, 'x');
     ASSERT_TRUE(replace_file("/tmp/long.js", "seen += '" + long_text + "'.length"));
     parse(
@@ -26,7 +26,7 @@ TEST_F(PageScriptTest, FailuresDoNotStopLaterScripts) {
     EXPECT_EQ(run("seen"), "a5000");
 }
 
-TEST_F(PageScriptTest, HandlersReportHowTheyEnded) {
+TEST_F(PageScript, HandlersReportHowTheyEnded) {
     const std::pair<std::string, HandlerResult> cases[] = {
         {"return false", HandlerResult::Vetoed},
         {"return this.id != 'a'", HandlerResult::Vetoed},
@@ -46,7 +46,7 @@ TEST_F(PageScriptTest, HandlersReportHowTheyEnded) {
     }
 }
 
-TEST_F(PageScriptTest, WhatAHandlerChangesShowsOnTheScreen) {
+TEST_F(PageScript, WhatAHandlerChangesShowsOnTheScreen) {
     show(
         "<a href=# onclick=\"this.parentNode.appendChild(document.createTextNode('new')); return "
         "false\">go</a>");
@@ -55,7 +55,7 @@ TEST_F(PageScriptTest, WhatAHandlerChangesShowsOnTheScreen) {
     EXPECT_NE(text_atom("new"), nullptr) << shown_text();
 }
 
-TEST_F(PageScriptTest, WrittenMarkupIsParsedWhereTheScriptStands) {
+TEST_F(PageScript, WrittenMarkupIsParsedWhereTheScriptStands) {
     prepare(
         "<p id=p>a<script>document.write('<b>b', 'lost'); document.write(); document.writeln('c');"
         "document.write('d</b>')</script>e");
@@ -67,7 +67,7 @@ TEST_F(PageScriptTest, WrittenMarkupIsParsedWhereTheScriptStands) {
     EXPECT_EQ(run("shape(p)"), "p('a')");
 }
 
-TEST_F(PageScriptTest, FocusGoesOnlyToBoxesThatCanTakeIt) {
+TEST_F(PageScript, FocusGoesOnlyToBoxesThatCanTakeIt) {
     show(
         "<a href=1>first</a><input id=hidden type=hidden><input id=off disabled><p id=plain>text</p>"
         "<input id=field><a href=2 id=link>second</a>");
@@ -81,7 +81,7 @@ TEST_F(PageScriptTest, FocusGoesOnlyToBoxesThatCanTakeIt) {
     EXPECT_EQ(page().focused, text_atom("second"));
 }
 
-TEST_F(PageScriptTest, SummerTimeFollowsTheZoneOnlyIfSwitchedOn) {
+TEST_F(PageScript, SummerTimeFollowsTheZoneOnlyIfSwitchedOn) {
     constexpr uint32_t kDay = 24 * 60 * 60;
     constexpr uint32_t kChangeOver = 45380 * kDay + kDay / 2;  // noon on the last Sunday of March 2024
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);

@@ -3,12 +3,12 @@
 namespace vexa {
 namespace {
 
-using TreeTest = ScriptTest;
+using TreeChanges = ScriptTest;
 
 constexpr char kPage[] =
     "<div id=r><div id=p><b id=a></b><b id=b></b><b id=c></b></div><div id=q><b id=d></b></div></div>";
 
-TEST_F(TreeTest, ChangesKeepEveryLinkInStep) {
+TEST_F(TreeChanges, ChangesKeepEveryLinkInStep) {
     expect_on(kPage,
               {
                   {"shape(r)", "r(p(a b c) q(d))"},
@@ -26,7 +26,7 @@ TEST_F(TreeTest, ChangesKeepEveryLinkInStep) {
               });
 }
 
-TEST_F(TreeTest, ANodeLeavesItsOldParent) {
+TEST_F(TreeChanges, ANodeLeavesItsOldParent) {
     expect_on(kPage, {
                          {"q.appendChild(b); shape(r)", "r(p(a c) q(d b))"},
                          {"p.insertBefore(d, b); shape(r)", "r(p(a d b c) q)"},
@@ -35,7 +35,7 @@ TEST_F(TreeTest, ANodeLeavesItsOldParent) {
                      });
 }
 
-TEST_F(TreeTest, RefusedChangesChangeNothing) {
+TEST_F(TreeChanges, RefusedChangesChangeNothing) {
     const PageCase cases[] = {
         {"a.appendChild(r)", "null"},
         {"a.appendChild(a)", "null"},
@@ -56,7 +56,7 @@ TEST_F(TreeTest, RefusedChangesChangeNothing) {
     }
 }
 
-TEST_F(TreeTest, IdsAndNamesLeadToTheFirstElement) {
+TEST_F(TreeChanges, IdsAndNamesLeadToTheFirstElement) {
     expect_on(
         "<p id=r><b id=x name=n></b><i id=x name=n></i><u id=valueOf></u></p><p id=s>t<tt></tt></p><!-- end "
         "-->",
@@ -74,7 +74,7 @@ TEST_F(TreeTest, IdsAndNamesLeadToTheFirstElement) {
         });
 }
 
-TEST_F(TreeTest, ClonesShareNothingWithTheirSource) {
+TEST_F(TreeChanges, ClonesShareNothingWithTheirSource) {
     expect_on(kPage, {
                          {"shape(r.cloneNode(true))", "r(p(a b c) q(d))"},
                          {"var k = p.cloneNode(false); [shape(k), k.parentNode, shape(p)]", "p,,p(a b c)"},
@@ -85,7 +85,7 @@ TEST_F(TreeTest, ClonesShareNothingWithTheirSource) {
                      });
 }
 
-TEST_F(TreeTest, WalksEndWhateverScriptsHaveAssigned) {
+TEST_F(TreeChanges, WalksEndWhateverScriptsHaveAssigned) {
     expect_on(
         kPage,
         {
@@ -111,7 +111,7 @@ TEST_F(TreeTest, WalksEndWhateverScriptsHaveAssigned) {
         });
 }
 
-TEST_F(TreeTest, EveryMethodBearsAnyThisAndAnyArguments) {
+TEST_F(TreeChanges, EveryMethodBearsAnyThisAndAnyArguments) {
     expect_on(kPage, {{R"(
         var calls = 0, attribute = a.attributes[0], text = document.createTextNode('x');
         function tryAll(method, count) {

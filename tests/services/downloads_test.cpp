@@ -12,7 +12,6 @@ namespace {
 
 using testing::ElementsAre;
 
-const std::string kServer = "http://127.0.0.1:8883/";
 const std::string kFolder = "/share/Download";
 const std::string kGate = "/tmp/gate";
 const std::string kHeld = kServer + "held.cgi";  // is not answered until the gate file exists

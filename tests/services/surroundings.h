@@ -10,7 +10,7 @@
 #include "base/clock.h"
 #include "base/files.h"
 #include "support/box.h"
-#include "widgets/osd.h"
+#include "support/overlays.h"
 
 namespace vexa {
 
@@ -54,13 +54,5 @@ private:
     Descriptor fifo_;
     std::string heard_;
 };
-
-inline std::string text_on_screen() {
-    return OsdLock().slot(Overlay::Text).text;
-}
-
-inline bool is_shown(Overlay overlay) {
-    return is_in_use(OsdLock().slot(overlay));
-}
 
 }  // namespace vexa

@@ -12,6 +12,11 @@ namespace vexa {
 
 using Arguments = std::vector<std::string>;
 
+// The library's own names for these are not used, so that a change to one of them fails a test.
+inline const std::string kServer = "http://127.0.0.1:8883/";
+constexpr char kHistory[] = "/tmp/vhist";
+constexpr char kSelection[] = "/tmp/cplist";
+
 // Where a file of the checkout is, given its path from the top.
 std::string source_file(std::string_view path);
 
@@ -28,7 +33,7 @@ void put_stand_in(const std::string& path, std::string_view script = "");
 std::vector<Arguments> calls_of(std::string_view program);
 void forget_calls();
 
-// Serves /opt/zeruvavu/default as http://127.0.0.1:8883/ and runs the *.cgi in it. May be called again.
+// Serves /opt/zeruvavu/default as kServer and runs the *.cgi in it. May be called again.
 void start_web_server();
 
 // For what another thread or process does. False if it has not come true after a generous time.

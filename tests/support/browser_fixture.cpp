@@ -34,7 +34,7 @@ bool is_at_rest() {
 }  // namespace
 
 void BrowserTest::SetUp() {
-    put_file("/tmp/vhist", save_page("<body>") + '\n');
+    put_file(kHistory, save_page("<body>") + '\n');
     ASSERT_TRUE(start_up());
     vexa_browser->first_show = 0;  // or an alarm would go off in the middle of the test
     page().history = {};
@@ -44,7 +44,7 @@ void BrowserTest::SetUp() {
 
 void BrowserTest::TearDown() {
     shut_down();
-    unlink("/tmp/vhist");
+    unlink(kHistory);
 }
 
 void BrowserTest::show(std::string_view html) {

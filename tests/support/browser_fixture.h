@@ -50,6 +50,7 @@ protected:
     static Atom* text_atom(std::string_view text);  // the first that shows exactly this
     static std::string shown_text();                // of all text atoms, joined by '|'
 
+    static Control& control(size_t index = 0) { return page().layout.controls.at(index)->control(); }
     static Colour pixel(Point on_back_buffer);
 };
 

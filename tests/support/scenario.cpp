@@ -9,7 +9,6 @@ namespace vexa {
 namespace {
 
 constexpr char kWebRoot[] = "/opt/zeruvavu/default/";
-constexpr char kWebUrl[] = "http://127.0.0.1:8883/";
 constexpr char kStepsFile[] = "/run/steps";
 constexpr char kOutputFile[] = "/run/output";
 
@@ -20,7 +19,7 @@ std::string shot_folder() {
 
 }  // namespace
 
-std::vector<std::string> Outcome::lines_after(std::string_view prefix) const {
+std::vector<std::string> Playthrough::lines_after(std::string_view prefix) const {
     std::vector<std::string> rests;
     for (std::string_view line : split(output, '\n')) {
         if (consume(line, prefix)) rests.emplace_back(line);
@@ -28,14 +27,14 @@ std::vector<std::string> Outcome::lines_after(std::string_view prefix) const {
     return rests;
 }
 
-std::vector<std::string> Outcome::loads() const {
+std::vector<std::string> Playthrough::loads() const {
     std::vector<std::string> urls = lines_after("urlfile=");
     for (std::string& url : urls) url.resize(before(url, " flag=").size());
     return urls;
 }
 
 void ScenarioTest::SetUp() {
-    for (const std::string& path : Arguments{"/tmp/vhist", "/tmp/.cache", shot_folder()}) {
+    for (const std::string& path : Arguments{kHistory, "/tmp/.cache", shot_folder()}) {
         std::filesystem::remove_all(path);
     }
     std::filesystem::create_directories(shot_folder());
@@ -44,15 +43,15 @@ void ScenarioTest::SetUp() {
 
 std::string ScenarioTest::serve(const std::string& name, std::string_view content) {
     put_file(kWebRoot + name, content);
-    return kWebUrl + name;
+    return kServer + name;
 }
 
 std::string ScenarioTest::serve_cgi(const std::string& name, std::string_view script) {
     put_script(kWebRoot + name, script);
-    return kWebUrl + name;
+    return kServer + name;
 }
 
-Outcome ScenarioTest::try_to_play(const std::string& url, std::string_view steps) {
+Playthrough ScenarioTest::try_to_play(const std::string& url, std::string_view steps) {
     put_file(kStepsFile, steps);
     Command host = shell_command(format(R"(exec "$0" "$@" >%s 2>&1)", kOutputFile));
     host.arguments.insert(host.arguments.end(),
@@ -62,12 +61,12 @@ Outcome ScenarioTest::try_to_play(const std::string& url, std::string_view steps
     return {status, file_text(kOutputFile)};
 }
 
-Outcome ScenarioTest::play(const std::string& url, std::string_view steps) {
-    Outcome outcome = try_to_play(url, steps);
-    EXPECT_TRUE(outcome.status == 0 && contains(outcome.output, "[~vexa~] Quit!"))
-        << "status " << outcome.status << " after:\n"
-        << outcome.output;
-    return outcome;
+Playthrough ScenarioTest::play(const std::string& url, std::string_view steps) {
+    Playthrough played = try_to_play(url, steps);
+    EXPECT_TRUE(played.status == 0 && contains(played.output, "[~vexa~] Quit!"))
+        << "status " << played.status << " after:\n"
+        << played.output;
+    return played;
 }
 
 host::Picture ScenarioTest::shot(const std::string& name) {

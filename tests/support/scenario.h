@@ -12,7 +12,7 @@
 
 namespace vexa {
 
-struct Outcome {
+struct Playthrough {
     int status = 0;
     std::string output;  // standard output and error, of the browser and of the `sh` steps
 
@@ -35,8 +35,8 @@ protected:
 
     // Runs the browser from `url`, or else the start page, through the steps that `./run --help` describes.
     // `play` fails the test unless all went well.
-    static Outcome play(const std::string& url, std::string_view steps);
-    static Outcome try_to_play(const std::string& url, std::string_view steps);
+    static Playthrough play(const std::string& url, std::string_view steps);
+    static Playthrough try_to_play(const std::string& url, std::string_view steps);
 
     // What `shot NAME` saved in this test. Under ctest it stays in build/PRESET/screenshots/SUITE.TEST.
     static host::Picture shot(const std::string& name);

@@ -8,12 +8,10 @@
 #include "page/browser_context.h"
 #include "runtime/timers.h"
 #include "support/host.h"
+#include "support/samples.h"
 #include "widgets/osd.h"
 
 namespace vexa {
-
-constexpr Colour kRed = 0xFFFF0000;
-constexpr Colour kBlue = 0xFF0000FF;
 
 inline host::Picture pixels_of(Target target) {
     return host::copy_of(*target.surface());

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "graphics/image.h"
+#include "support/overlays.h"
 #include "support/screen_fixture.h"
 #include "widgets/presentation.h"
 
@@ -9,18 +10,14 @@ namespace {
 
 using Osd = ScreenTest;
 
-std::string shown_text() {
-    return OsdLock().slot(Overlay::Text).text;
-}
-
 TEST_F(Osd, TextIsCutAfterAWholeCharacterAndHiddenByItsOwnWords) {
     const std::string text = std::string(37, 'a') + "中文";
     show_progress(text);
-    EXPECT_EQ(shown_text(), std::string(37, 'a'));
+    EXPECT_EQ(text_on_screen(), std::string(37, 'a'));
     hide_text("other");
-    EXPECT_NE(shown_text(), "");
+    EXPECT_NE(text_on_screen(), "");
     hide_text(text);
-    EXPECT_EQ(shown_text(), "");
+    EXPECT_EQ(text_on_screen(), "");
 }
 
 TEST_F(Osd, ANoticeIsDrawnOverThePageUntilItExpires) {
@@ -61,7 +58,7 @@ TEST_F(Osd, AWorkerNeverLeavesHalfAText) {
     });
     for (int round = 0; round < 50; ++round) {
         osd_scheduler(osd);
-        const std::string text = shown_text();
+        const std::string text = text_on_screen();
         EXPECT_TRUE(text == texts[0] || text == texts[1]) << text;
     }
 }
