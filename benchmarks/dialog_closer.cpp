@@ -12,14 +12,14 @@ namespace vexa {
 namespace {
 
 constexpr std::chrono::milliseconds kGlance{10};
-constexpr int kMostInARow = 20;
+constexpr int kMaxInARow = 20;
 
 std::atomic<int> closed_in_a_row;
 std::atomic<bool> closed_any;
 
 void close_dialog() {
     closed_any = true;
-    if (++closed_in_a_row > kMostInARow) std::atomic_ref(qor_global_state).store(HOST_STOP_REQUESTED);
+    if (++closed_in_a_row > kMaxInARow) std::atomic_ref(qor_global_state).store(HOST_STOP_REQUESTED);
     host::post_key(static_cast<uint32_t>(RemoteKey::Quit));
 }
 

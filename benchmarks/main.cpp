@@ -75,7 +75,7 @@ bool open(benchmark::State& state, const std::string& url) {
     vexa_flush_timer(nullptr);
     clear_event(*vexa_browser);
     if (!page().document) state.SkipWithError("the page leads elsewhere at once");
-    return bool(page().document);
+    return static_cast<bool>(page().document);
 }
 
 bool moves_focus_in_place(KeyPair keys) {

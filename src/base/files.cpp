@@ -84,8 +84,9 @@ Draft::~Draft() {
 }
 
 bool Draft::commit() {
-    if (fsync(file_.get()) != 0 || !file_.close() || rename(draft_path_.c_str(), path_.c_str()) != 0)
+    if (fsync(file_.get()) != 0 || !file_.close() || rename(draft_path_.c_str(), path_.c_str()) != 0) {
         return false;
+    }
     draft_path_.clear();
     return true;
 }

@@ -52,8 +52,9 @@ std::optional<Pipe> make_pipe() {
 std::vector<char*> argument_vector(const Command& command) {
     std::vector<char*> vector;
     vector.reserve(command.arguments.size() + 1);
-    for (const std::string& argument : command.arguments)
+    for (const std::string& argument : command.arguments) {
         vector.push_back(const_cast<char*>(argument.c_str()));
+    }
     vector.push_back(nullptr);
     return vector;
 }

@@ -63,8 +63,9 @@ void append_utf8(std::string& text, char32_t code_point) {
         {0x80, 0x00}, {0x800, kTwoByteLead}, {0x10000, kThreeByteLead}, {0x110000, kFourByteLead}};
 
     int continuations = 0;
-    while (continuations < kLongestCharacter - 1 && code_point >= kForms[continuations].below)
+    while (continuations < kLongestCharacter - 1 && code_point >= kForms[continuations].below) {
         ++continuations;
+    }
     text += static_cast<char>(kForms[continuations].lead | code_point >> (continuations * kTrailBits));
     while (continuations-- > 0) {
         const unsigned bits = code_point >> (continuations * kTrailBits) & kTrailMask;

@@ -67,8 +67,9 @@ void set_notice(Batch& batch, std::string_view name) {
     }
     batch.notice = name;
     for (const Notice& known : kNotices) {
-        if (equals_ignoring_case(name, known.name))
+        if (equals_ignoring_case(name, known.name)) {
             batch.notice = translate(known.message, batch.context.language);
+        }
     }
 }
 

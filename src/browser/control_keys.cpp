@@ -12,7 +12,7 @@ namespace {
 void choose_radio_button(const Editing& editing) {
     Control& chosen = editing.control;
     if (chosen.checked || !chosen.name) return;
-    if (chosen.form != nullptr) {
+    if (chosen.form) {
         for (Atom* atom : chosen.form->controls) {
             Control& other = atom->control();
             if (other.type != ControlType::Radio || !other.checked) continue;
@@ -35,8 +35,7 @@ void submit(const Editing& editing) {
 }
 
 void reset(const Editing& editing) {
-    if (editing.control.form != nullptr)
-        reset_form(*editing.browser.context, editing.page, *editing.control.form);
+    if (editing.control.form) reset_form(*editing.browser.context, editing.page, *editing.control.form);
 }
 
 struct Button {

@@ -15,7 +15,7 @@ KeyResult Editing::repaint() const {
 
 KeyResult Editing::move_on() const {
     const bool wanted = click(page, atom);
-    if (control.form == nullptr) return KeyResult::Quiet;
+    if (!control.form) return KeyResult::Quiet;
     if (control.form->controls.back() != &atom) {
         gotonextlink(browser, page, FocusMove::Next);
     } else if (wanted) {

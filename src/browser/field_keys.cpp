@@ -82,8 +82,9 @@ KeyResult take_chosen(const Editing& editing, UrlEntry& entry) {
 }
 
 KeyResult go_to_typed(const Editing& editing, const UrlEntry& entry) {
-    if (click(editing.page, editing.atom) && !entry.field.text.empty())
+    if (click(editing.page, editing.atom) && !entry.field.text.empty()) {
         sendlink(editing.browser, editing.page, editing.atom);
+    }
     return KeyResult::Show;
 }
 
@@ -100,8 +101,9 @@ std::optional<KeyResult> url_entry_key(const Editing& editing, UrlEntry& entry, 
     } else if (const auto result = edit_field(editing, entry.field, key)) {
         return result;
     }
-    if (key == RemoteKey::Down && entry.chosen.value_or(history_size(entry)) > 0)
+    if (key == RemoteKey::Down && entry.chosen.value_or(history_size(entry)) > 0) {
         return choose_older(editing, entry);
+    }
 
     close_history(editing, entry);
     return key == RemoteKey::Enter ? std::optional(go_to_typed(editing, entry)) : std::nullopt;
@@ -109,8 +111,9 @@ std::optional<KeyResult> url_entry_key(const Editing& editing, UrlEntry& entry, 
 
 std::string take_typed_url(UrlEntry& entry) {
     std::string typed = std::exchange(entry.field, {}).text;
-    if (!typed.empty() && (entry.history.empty() || entry.history.back() != typed))
+    if (!typed.empty() && (entry.history.empty() || entry.history.back() != typed)) {
         entry.history.push_back(typed);
+    }
     if (history_size(entry) > kUrlHistoryLimit) entry.history.erase(entry.history.begin());
     return typed;
 }

@@ -11,7 +11,7 @@ namespace vexa {
 namespace {
 
 bool in_run(const Atom* atom, const Link* link) {
-    return atom != nullptr && link != nullptr && atom->link == link;
+    return atom && link && atom->link == link;
 }
 
 Atom& run_start(Atom& atom) {
@@ -25,7 +25,7 @@ bool shows_focus(const Atom& atom) {
 }
 
 void widen_to_focus_width(Rect& rect, const Atom& atom) {
-    const int width = atom.link != nullptr ? atom.link->focus_width.value_or(0) : 0;
+    const int width = atom.link ? atom.link->focus_width.value_or(0) : 0;
     if (rect.width() >= width) return;
     if (atom.align.right) {
         rect.left = rect.right - width;
@@ -70,8 +70,8 @@ void paint_run(BrowserContext& context, PageRecord& page, Atom& first) {
 
 void focusatom(BrowserRecord& browser, PageRecord& page, Atom* atom) {
     if (page.focused != atom) unfocusatom(browser, page);
-    if (atom == nullptr) return;
-    while (atom->kind == AtomKind::SplitText && atom->next != nullptr) atom = atom->next;
+    if (!atom) return;
+    while (atom->kind == AtomKind::SplitText && atom->next) atom = atom->next;
 
     const bool stands_alone = atom->is_control() || atom->kind == AtomKind::MapArea;
     page.focused = stands_alone ? atom : &run_start(*atom);
@@ -92,7 +92,7 @@ void focusatom(BrowserRecord& browser, PageRecord& page, Atom* atom) {
 
 void unfocusatom(BrowserRecord& browser, PageRecord& page) {
     Atom* const focus = std::exchange(page.focused, nullptr);
-    if (focus == nullptr) return;
+    if (!focus) return;
 
     const bool restored = restore_screen(page);
     Budget pixels = kPixelsPerPainting;

@@ -17,21 +17,21 @@ namespace {
 // What a page names itself may be hidden: an empty link that is followed on focus is how it binds an arrow
 // key.
 Atom* if_usable(Atom* atom) {
-    if (atom == nullptr) return nullptr;
+    if (!atom) return nullptr;
     return (atom->is_control() ? !atom->control().disabled : atom->link != nullptr) ? atom : nullptr;
 }
 
 Atom* named_target(const Atom& focus, FocusMove move) {
     const FocusHints* hints = focus.hints();
-    if (hints == nullptr) return nullptr;
-    const FipEntry* fip = focus.link != nullptr ? focus.link->fip : nullptr;
+    if (!hints) return nullptr;
+    const FipEntry* fip = focus.link ? focus.link->fip : nullptr;
     switch (move) {
         case FocusMove::Up: return box_of(hints->up);
         case FocusMove::Down: return box_of(hints->down);
         case FocusMove::Left: return box_of(hints->left);
         case FocusMove::Right: return box_of(hints->right);
-        case FocusMove::OlderFip: return fip != nullptr && fip->older != nullptr ? fip->older->atom : nullptr;
-        case FocusMove::NewerFip: return fip != nullptr && fip->newer != nullptr ? fip->newer->atom : nullptr;
+        case FocusMove::OlderFip: return fip && fip->older ? fip->older->atom : nullptr;
+        case FocusMove::NewerFip: return fip && fip->newer ? fip->newer->atom : nullptr;
         default: return nullptr;
     }
 }
@@ -45,9 +45,9 @@ bool is_in_view(const PageRecord& page, const Atom& atom) {
 
 Atom* opening_focus(PageRecord& page) {
     execBrowserEventHandler(page, page.layout.onload_element, Attr::OnLoad);
-    if (page.focused != nullptr) return page.focused;
+    if (page.focused) return page.focused;
     const HistoryEntry* entry = page.history.current();
-    return entry != nullptr && entry->url == page.url ? search_saved_focus(page, *entry) : nullptr;
+    return entry && entry->url == page.url ? search_saved_focus(page, *entry) : nullptr;
 }
 
 Atom* choose_target(PageRecord& page, FocusMove move, FocusOptions options) {
@@ -57,7 +57,7 @@ Atom* choose_target(PageRecord& page, FocusMove move, FocusOptions options) {
         page.focused = nullptr;
         return first;
     }
-    if (page.focused != nullptr) {
+    if (page.focused) {
         const bool after_scroll = move == FocusMove::FromTop || move == FocusMove::FromBottom;
         if (after_scroll && is_in_view(page, *page.focused)) return page.focused;
         if (Atom* named = if_usable(named_target(*page.focused, move))) {
@@ -70,14 +70,14 @@ Atom* choose_target(PageRecord& page, FocusMove move, FocusOptions options) {
 // The handlers see `next` as the focus, and may move it on. Returns where they leave it.
 Atom* tell_handlers(PageRecord& page, const Atom* previous, Atom* next) {
     Atom* const painted = std::exchange(page.focused, next);
-    if (previous != nullptr) execBrowserEventHandler(page, previous->element, Attr::OnBlur);
-    if (page.focused != nullptr) execBrowserEventHandler(page, page.focused->element, Attr::OnFocus);
+    if (previous) execBrowserEventHandler(page, previous->element, Attr::OnBlur);
+    if (page.focused) execBrowserEventHandler(page, page.focused->element, Attr::OnFocus);
     return std::exchange(page.focused, painted);
 }
 
 // Merely passing over a link of a stranger's page must not flash the box or format its disk.
 bool follows_on_focus(const PageRecord& page, const Atom& atom) {
-    if (atom.link == nullptr || !atom.link->follows_on_focus) return false;
+    if (!atom.link || !atom.link->follows_on_focus) return false;
     return page.trusted || (atom.link->kind != LinkKind::Firmware && atom.link->kind != LinkKind::DiskSetup);
 }
 
@@ -88,15 +88,16 @@ std::optional<Atom*> travel(BrowserRecord& browser, PageRecord& page, Atom* next
     for (const Atom* previous = page.focused;;) {
         if (next != previous) {
             next = tell_handlers(page, previous, next);
-            if (next == nullptr) return next;
+            if (!next) return next;
             if (follows_on_focus(page, *next)) {
                 sendlink(browser, page, *next);
                 if (page.state >= PageState::RelayoutToTarget) return std::nullopt;
             }
         }
-        Atom* redirect = next->link != nullptr ? if_usable(box_of(next->link->focus_redirect)) : nullptr;
-        if (redirect == nullptr || redirect->belongs_with(*next) || std::ranges::count(passed, redirect) > 0)
+        Atom* redirect = next->link ? if_usable(box_of(next->link->focus_redirect)) : nullptr;
+        if (!redirect || redirect->belongs_with(*next) || std::ranges::count(passed, redirect) > 0) {
             return next;
+        }
         passed.push_back(redirect);
         previous = std::exchange(next, redirect);
     }
@@ -116,7 +117,7 @@ Point scroll_showing_focus(const PageRecord& page) {
 
 bool gotonextlink(BrowserRecord& browser, PageRecord& page, FocusMove move, FocusOptions options) {
     Atom* const target = choose_target(page, move, options);
-    if (target == nullptr) return false;
+    if (!target) return false;
     const auto focus = travel(browser, page, target);
     if (!focus) return true;
     focusatom(browser, page, *focus);

@@ -45,7 +45,7 @@ struct Beam {
 
 Beam beam_for(const PageRecord& page, FocusMove direction) {
     const bool from_edge = direction == FocusMove::FromTop || direction == FocusMove::FromBottom;
-    if (page.focused != nullptr && !from_edge) {
+    if (page.focused && !from_edge) {
         const Extent focus = seen_towards(direction, page.focus_rect);
         return {focus.far, focus.begin, focus.end};
     }
@@ -56,10 +56,12 @@ Beam beam_for(const PageRecord& page, FocusMove direction) {
 // For a candidate that the beam touches: how much of the beam it misses, if it sticks out on one side only.
 int64_t overlap_cost(const Beam& beam, const Extent& candidate) {
     const int64_t width = beam.end - beam.begin;
-    if (beam.begin < candidate.begin && beam.end < candidate.end)
+    if (beam.begin < candidate.begin && beam.end < candidate.end) {
         return (candidate.begin - beam.begin) * kOverlapWeight / width;
-    if (candidate.begin < beam.begin && candidate.end < beam.end)
+    }
+    if (candidate.begin < beam.begin && candidate.end < beam.end) {
         return (beam.end - candidate.end) * kOverlapWeight / width;
+    }
     return 0;
 }
 
@@ -70,8 +72,9 @@ std::optional<int64_t> beside_cost(const Beam& beam, const Extent& candidate) {
     const int64_t span = after_beam ? candidate.begin - beam.begin : beam.end - candidate.end;
     if (candidate.near < beam.threshold) {
         const bool middle_is_behind = candidate.near + candidate.far <= 2 * beam.threshold;
-        if (middle_is_behind && kShallowestSlope * (candidate.far - beam.threshold) <= span)
+        if (middle_is_behind && kShallowestSlope * (candidate.far - beam.threshold) <= span) {
             return std::nullopt;
+        }
         gap += kBehindGap;
     }
     return gap * gap + kBesideBeamPenalty;
@@ -90,7 +93,7 @@ int64_t score(const Beam& beam, const Extent& view, const Extent& candidate) {
 }
 
 bool is_candidate(const PageRecord& page, const Atom& atom) {
-    return atom.can_take_focus() && (page.focused == nullptr || !atom.belongs_with(*page.focused));
+    return atom.can_take_focus() && (!page.focused || !atom.belongs_with(*page.focused));
 }
 
 Atom* search_towards(const PageRecord& page, FocusMove direction) {
@@ -109,15 +112,15 @@ Atom* search_towards(const PageRecord& page, FocusMove direction) {
     };
 
     // Of two that are as good, the first after the focus wins.
-    if (page.focused != nullptr) consider(page.focused->next, nullptr);
+    if (page.focused) consider(page.focused->next, nullptr);
     consider(page.layout.atoms, page.focused);
     return best;
 }
 
 Atom* search_list(const PageRecord& page, Atom* Atom::*step, bool only_fip_links) {
-    Atom* atom = page.focused != nullptr ? page.focused->*step : page.layout.atoms;
-    for (; atom != nullptr; atom = atom->*step) {
-        const bool has_fip = atom->link != nullptr && atom->link->fip != nullptr;
+    Atom* atom = page.focused ? page.focused->*step : page.layout.atoms;
+    for (; atom; atom = atom->*step) {
+        const bool has_fip = atom->link && atom->link->fip;
         if (is_candidate(page, *atom) && (has_fip || !only_fip_links)) break;
     }
     return atom;
@@ -138,7 +141,7 @@ Atom* search_focus(const PageRecord& page, FocusMove move) {
 Atom* search_saved_focus(const PageRecord& page, const HistoryEntry& entry) {
     if (!entry.focus) return nullptr;
     Atom* same_id = nullptr;
-    for (Atom* atom = page.layout.atoms; atom != nullptr; atom = atom->next) {
+    for (Atom* atom = page.layout.atoms; atom; atom = atom->next) {
         if (!atom->can_take_focus()) continue;
         if (atom->box().corner() == *entry.focus) return atom;
         if (!entry.focus_id.empty() && atom->id == entry.focus_id) same_id = atom;

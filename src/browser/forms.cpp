@@ -63,8 +63,9 @@ void add_control(std::string& url, Control& control) {
 
 // A form without an action goes to its own page, but never with the data that were posted to that.
 std::string_view action_of(const PageRecord& page, const FormRecord& form) {
-    if (form.action && !form.action->empty() && !form.action->starts_with('#'))
+    if (form.action && !form.action->empty() && !form.action->starts_with('#')) {
         return before(*form.action, "#");
+    }
     return before(before(page.url, "#"), page.load_flags.post ? "?" : "#");
 }
 
@@ -117,7 +118,7 @@ void reset_control(Atom& atom) {
 }  // namespace
 
 void submit_form(BrowserRecord& browser, PageRecord& page, const Control& control) {
-    if (control.form == nullptr) return;
+    if (!control.form) return;
     const bool is_url_frame = &page == &browser.context->url_frame;
     const auto query = is_url_frame ? typed_address(std::get<UrlEntry>(page.layout.atoms->control().state))
                                     : build_form_query(page, control);

@@ -17,7 +17,7 @@ constexpr size_t kHistoryLimit = 50;
 void save_view(const PageRecord& page, HistoryEntry& entry) {
     entry.scroll = page.scroll;
     entry.focus.reset();
-    if (page.focused != nullptr) entry.focus = page.focused->box().corner();
+    if (page.focused) entry.focus = page.focused->box().corner();
 }
 
 void history_drop_oldest(History& history) {
@@ -78,9 +78,9 @@ void update_history(PageRecord& page) {
 
 void backup_history(PageRecord& page, SaveView when) {
     HistoryEntry* entry = page.history.current();
-    if (entry == nullptr || (when == SaveView::IfLeaving && entry->url == page.url)) return;
+    if (!entry || (when == SaveView::IfLeaving && entry->url == page.url)) return;
     save_view(page, *entry);
-    if (page.focused != nullptr) entry->focus_id = page.focused->id;
+    if (page.focused) entry->focus_id = page.focused->id;
 }
 
 bool backforward_history(PageRecord& page, int delta, const std::optional<std::string>& url) {
@@ -96,7 +96,7 @@ bool backforward_history(PageRecord& page, int delta, const std::optional<std::s
     if (parsing) update_history(page);
 
     History& history = page.history;
-    if (history.current() == nullptr) return false;
+    if (!history.current()) return false;
     if (delta == 0 && url) {
         replace_current(history, *url);
         load_current(page);
@@ -115,8 +115,9 @@ void hist_init(PageRecord& top_page) {
     History& history = top_page.history;
     const std::string saved = read_file(kHistoryFile).value_or("");
     for (const std::string_view line : split(saved, '\n')) {
-        if (!line.empty() && history.entries.size() < kHistoryLimit)
+        if (!line.empty() && history.entries.size() < kHistoryLimit) {
             history.entries.push_front({.url = std::string(line)});
+        }
     }
     if (history.entries.empty()) return;
     history.position = history.entries.size() - 1;

@@ -32,8 +32,8 @@ RemoteKey from_raw_code(RemoteKey key) {
 
 RemoteKey meaning_of_ok(const PageRecord& page) {
     const Link* link = page.focused_link();
-    if (link == nullptr || !link->is_media()) return Enter;
-    return page.layout.tvids.find(TvidKey::Play) != nullptr || page.media_lists.video ? Play : Enter;
+    if (!link || !link->is_media()) return Enter;
+    return page.layout.tvids.find(TvidKey::Play) || page.media_lists.video ? Play : Enter;
 }
 
 void setup_check(PageRecord& top_page, RemoteKey key) {

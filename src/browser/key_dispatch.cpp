@@ -86,8 +86,9 @@ void browser_key_event(BrowserRecord& browser) {
 void browser_timeout_event(AppRecord& /*app*/, BrowserRecord& browser) {
     BrowserContext& context = *browser.context;
     PageRecord& page = *context.current_page;
-    if (page.state != PageState::Idle || context.key_timer.ticks <= 0 || --context.key_timer.ticks > 0)
+    if (page.state != PageState::Idle || context.key_timer.ticks <= 0 || --context.key_timer.ticks > 0) {
         return;
+    }
 
     if (page.layout.tvids.typed) {
         tvidtick(browser, page, RemoteKey::None);

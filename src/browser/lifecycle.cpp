@@ -62,7 +62,7 @@ bool init_main(Size size) {
     vexa_app = &app_record;
     vexa_browser = &browser_record;
     vexa_osd = &osd_record;
-    if (window == nullptr || browser_record.back_buffer == nullptr) return false;
+    if (!window || !browser_record.back_buffer) return false;
     osd_init(osd_record);
     return true;
 }

@@ -22,12 +22,12 @@ constexpr char kDeleteOneCommand[] = "de1";
 
 const Link* focused_media(const PageRecord& page) {
     const Link* link = page.focused_link();
-    return link != nullptr && link->is_media() ? link : nullptr;
+    return link && link->is_media() ? link : nullptr;
 }
 
 // The page's list of photos, beginning with the item if there is one.
 Link photo_show(LinkKind kind, const std::string& list, const Link* item) {
-    const auto pictures = item != nullptr ? item->pictures() : std::nullopt;
+    const auto pictures = item ? item->pictures() : std::nullopt;
     return {.href = kMuteLink, .kind = kind, .second_url = pictures ? "1," + list + *pictures : list};
 }
 
@@ -45,7 +45,7 @@ std::optional<Link> list_of_one_song(const PageRecord& page, const Link& song) {
 
 std::optional<Link> list_for_enter(const PageRecord& page) {
     const Link* item = focused_media(page);
-    if (item == nullptr) return std::nullopt;
+    if (!item) return std::nullopt;
     if (item->is_media(Photo)) {
         if (!page.media_lists.photo) return std::nullopt;
         return photo_show(Media | Photo, *page.media_lists.photo, item);
@@ -56,11 +56,13 @@ std::optional<Link> list_for_enter(const PageRecord& page) {
 std::optional<Link> list_for_play(const PageRecord& page, LinkKind medium) {
     const MediaLists& lists = page.media_lists;
     const Link* item = focused_media(page);
-    const std::string start = item != nullptr ? item->href : "";
-    if (has(medium, Video) && lists.video)
+    const std::string start = item ? item->href : "";
+    if (has(medium, Video) && lists.video) {
         return Link{.href = *lists.video + start, .kind = Media | Video | VideoList};
-    if (has(medium, Audio) && lists.audio)
+    }
+    if (has(medium, Audio) && lists.audio) {
         return Link{.href = *lists.audio + start, .kind = Media | Audio | AudioList};
+    }
     if (has(medium, Photo) && lists.photo) return photo_show(Media | Photo | PhotoList, *lists.photo, item);
     return std::nullopt;
 }
@@ -68,7 +70,7 @@ std::optional<Link> list_for_play(const PageRecord& page, LinkKind medium) {
 KeyResult follow(BrowserRecord& browser, PageRecord& page, const std::optional<Link>& list) {
     if (list) {
         sendlink(browser, page, *list);
-    } else if (page.focused != nullptr && click(page, *page.focused) && page.focused != nullptr) {
+    } else if (page.focused && click(page, *page.focused) && page.focused) {
         sendlink(browser, page, *page.focused);  // which the handler may have moved
     }
     return KeyResult::Show;
@@ -88,16 +90,15 @@ KeyResult bk_enter(BrowserRecord& browser) {
 KeyResult bk_play(BrowserRecord& browser) {
     PageRecord& page = *browser.context->current_page;
     const Link* item = focused_media(page);
-    const auto medium = item != nullptr ? item->kind : page.media_lists.kind;
-    if (page.focused == nullptr || !medium) return KeyResult::Quiet;
+    const auto medium = item ? item->kind : page.media_lists.kind;
+    if (!page.focused || !medium) return KeyResult::Quiet;
     return follow(browser, page, list_for_play(page, *medium));
 }
 
 KeyResult bk_backspace(BrowserRecord& browser) {
     PageRecord& page = *browser.context->current_page;
     const Link* item = page.focused_link();
-    if (item == nullptr || page.deletion_locked || !item->file.read || !item->file.write)
-        return KeyResult::Quiet;
+    if (!item || page.deletion_locked || !item->file.read || !item->file.write) return KeyResult::Quiet;
     del_ok(page);
     return KeyResult::Show;
 }
@@ -105,8 +106,8 @@ KeyResult bk_backspace(BrowserRecord& browser) {
 KeyResult bk_info(BrowserRecord& browser) {
     const BrowserContext& context = *browser.context;
     const PageRecord& page = *context.current_page;
-    const FocusHints* hints = page.focused != nullptr ? page.focused->hints() : nullptr;
-    if (hints != nullptr && hints->title) {
+    const FocusHints* hints = page.focused ? page.focused->hints() : nullptr;
+    if (hints && hints->title) {
         popup_alert(browser, {.title = translate(info_title, context.language),
                               .text = to_utf8(*hints->title, page.encoding),
                               .kind = DialogKind::Information});

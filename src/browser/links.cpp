@@ -132,8 +132,9 @@ void offer_torrent(const Activation& a) {
                     .kind = DialogKind::Information};
     question.button(DialogChoice::Second) = {a.text(torrent_popup_but1), [&] { torrent_download(*url); }};
     question.button(DialogChoice::Third) = {a.text(torrent_popup_but2)};
-    if (popup_general(a.browser, question).choice == DialogChoice::Second)
+    if (popup_general(a.browser, question).choice == DialogChoice::Second) {
         vexa_new_page(a.page, kTorrentPage);
+    }
 }
 
 // Some URLs say what they are, whatever kind the link has. False for any other.
@@ -177,7 +178,12 @@ void follow_by_kind(const Activation& a) {
             if (url) launch_swf(*url);
             break;
         case LinkKind::Inert: break;
-        default: a.link.is_media() ? play_media(a) : load_page(a);
+        default:
+            if (a.link.is_media()) {
+                play_media(a);
+            } else {
+                load_page(a);
+            }
     }
 }
 
@@ -191,7 +197,7 @@ void sendlink(BrowserRecord& browser, PageRecord& page, const Link& link) {
 void sendlink(BrowserRecord& browser, PageRecord& page, const Atom& atom) {
     if (atom.is_control()) {
         submit_form(browser, page, atom.control());
-    } else if (atom.link != nullptr) {
+    } else if (atom.link) {
         sendlink(browser, page, *atom.link);
     }
 }

@@ -27,7 +27,7 @@ RemoteKey tapped_character(const BrowserContext& context) {
 RemoteKey bk_phone(BrowserContext& context, PageRecord* page, RemoteKey key) {
     KeyTimer& timer = context.key_timer;
     const bool waiting = timer.ticks != KeyTimer::kIdle;
-    const bool typing_number = page != nullptr && page->layout.tvids.typed;
+    const bool typing_number = page && page->layout.tvids.typed;
     if (waiting && !typing_number && is_digit(key) && key == context.multi_tap.key) {
         ++context.multi_tap.index;
         timer.ticks = KeyTimer::kReplace;
@@ -38,13 +38,13 @@ RemoteKey bk_phone(BrowserContext& context, PageRecord* page, RemoteKey key) {
     const Control* control = page ? page->focused_control() : nullptr;
     if (waiting) {
         timer.ticks = KeyTimer::kCutShort;
-        if (control != nullptr && control->takes_text()) data2screen(*page->focused, *page, context);
+        if (control && control->takes_text()) data2screen(*page->focused, *page, context);
     }
     if (!is_digit(key)) return key;
 
     if (context.input_mode == InputMode::Digits) {
         // The wait is what lets a password field show the digit for a moment.
-        if (control != nullptr && control->type == ControlType::Password) timer.ticks = KeyTimer::kInsert;
+        if (control && control->type == ControlType::Password) timer.ticks = KeyTimer::kInsert;
         return key;
     }
     context.multi_tap.key = key;

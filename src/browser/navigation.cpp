@@ -31,7 +31,7 @@ bool is_jump_within(const PageRecord& page, std::string_view url) {
 }
 
 void follow_command(PageRecord& page, std::string_view name) {
-    if (page.internal && page.parent != nullptr) {
+    if (page.internal && page.parent) {
         run_command(*page.parent, name);
     } else if (page.trusted) {
         run_command(page, name);
@@ -39,7 +39,7 @@ void follow_command(PageRecord& page, std::string_view name) {
 }
 
 void release_images(PageRecord& page) {
-    if (page.background != nullptr) {
+    if (page.background) {
         page.previous_background = page.load_flags.no_cache ? CacheHold() : std::move(page.background->entry);
     }
     page.background = nullptr;
@@ -94,7 +94,7 @@ void vexa_free_page(BrowserRecord& browser, PageRecord& page) {
     for (PageRecord& frame : page.frames) vexa_free_page(browser, frame);
     page.frames.clear();
 
-    if (page.layout.atoms != nullptr) backup_history(page, SaveView::IfLeaving);
+    if (page.layout.atoms) backup_history(page, SaveView::IfLeaving);
     unfocusatom(browser, page);
     vexa_flush_timer(&page);
     release_layout(page);

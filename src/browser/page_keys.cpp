@@ -88,7 +88,7 @@ KeyResult bk_fileopt(BrowserRecord& browser) {
     if (context.current_page == &menu) return switch_to(browser, *menu.parent);
 
     create_menu_frame(browser, page_below(context));
-    return menu.layout.atoms != nullptr ? open_frame(browser, menu) : KeyResult::Quiet;
+    return menu.layout.atoms ? open_frame(browser, menu) : KeyResult::Quiet;
 }
 
 KeyResult bk_url(BrowserRecord& browser) {

@@ -144,7 +144,7 @@ Progress do_pending_work(BrowserRecord& browser) {
 }
 
 void run_vexa_browser(BrowserRecord& browser, AppRecord& app) {
-    if (browser.state == BROWSER_STOP || browser.context == nullptr) {
+    if (browser.state == BROWSER_STOP || !browser.context) {
         vexa_stop(browser);
         vexa_set_state(app, APP_QUIT);
         return;

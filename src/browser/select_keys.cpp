@@ -132,10 +132,10 @@ Object open_drop_down(const PageRecord& page) {
 
 void reopen_drop_down(BrowserRecord& browser, PageRecord& page, const Object& select) {
     Atom* atom = page.focused;
-    if (!select || atom == nullptr || atom->node != select) return;
+    if (!select || !atom || atom->node != select) return;
     Control& control = atom->control();
     auto* list = std::get_if<SelectList>(&control.state);
-    if (list != nullptr && control.rows == 1) unfold({browser, page, *atom, control}, *list);
+    if (list && control.rows == 1) unfold({browser, page, *atom, control}, *list);
 }
 
 void reset_select(Atom& atom) {

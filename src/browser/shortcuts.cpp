@@ -34,7 +34,7 @@ std::optional<std::string> joined(const PageRecord& page, std::string_view url, 
 
 Link aimed_at_focus(const PageRecord& page, Link link) {
     const Link* focus = page.focused_link();
-    const auto item = focus != nullptr ? focused_item(link, *focus) : std::nullopt;
+    const auto item = focus ? focused_item(link, *focus) : std::nullopt;
     if (!item) return link;
 
     if (!link.is_media(LinkKind::Photo)) {
@@ -49,7 +49,7 @@ Link aimed_at_focus(const PageRecord& page, Link link) {
 
 KeyResult follow(BrowserRecord& browser, PageRecord& page, const TvidEntry& entry) {
     const Link* link = entry.atom->link;
-    if (link != nullptr && click(page, *entry.atom)) {
+    if (link && click(page, *entry.atom)) {
         sendlink(browser, page, entry.acts_on_focus ? aimed_at_focus(page, *link) : *link);
     }
     return KeyResult::Show;
@@ -60,7 +60,7 @@ KeyResult follow_number(BrowserRecord& browser, PageRecord& page, int number) {
         if (entry.key) continue;
         if (!entry.takes_lower_numbers) {
             if (entry.number == number) return follow(browser, page, entry);
-        } else if (number <= entry.number && entry.atom->link != nullptr && click(page, *entry.atom)) {
+        } else if (number <= entry.number && entry.atom->link && click(page, *entry.atom)) {
             Link numbered = *entry.atom->link;
             numbered.href += std::to_string(number);
             sendlink(browser, page, numbered);
@@ -93,13 +93,14 @@ std::optional<KeyResult> tvidtick(BrowserRecord& browser, PageRecord& page, Remo
 
     const std::optional<int> typed = std::exchange(table.typed, std::nullopt);
     if (key == RemoteKey::None && typed) return follow_number(browser, page, *typed);
-    if (is_digit(key))
+    if (is_digit(key)) {
         return type_digit(browser, page, typed.value_or(0) * kDecimal + (character_of(key) - '0'));
+    }
     if (typed) hide_text();
 
     const auto named = tvid_key_for(key);
     const TvidEntry* entry = named ? table.find(*named) : nullptr;
-    if (entry == nullptr) return std::nullopt;
+    if (!entry) return std::nullopt;
     return follow(browser, page, *entry);
 }
 

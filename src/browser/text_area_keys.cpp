@@ -97,8 +97,9 @@ private:
     bool replace_before_cursor(int bytes, std::string_view text) {
         const int start = offset() - bytes;
         const size_t new_size = area_.text.size() - bytes + text.size();
-        if (editing_.control.read_only || new_size > std::max<size_t>(area_.text.size(), kTextAreaLimit))
+        if (editing_.control.read_only || new_size > std::max<size_t>(area_.text.size(), kTextAreaLimit)) {
             return false;
+        }
         area_.text.replace(start, bytes, text);
         sePutStringEx(editing_.atom.node, Name::value, area_.text);
 

@@ -132,7 +132,7 @@ void change_theme_(BrowserContext& context, std::optional<std::string_view> driv
 
     // Under the menu or the URL entry it is the top page that has the background.
     PageRecord& page = context.top_page;
-    if (page.background != nullptr && page.background->written_url.starts_with(kThemedUrls)) {
+    if (page.background && page.background->written_url.starts_with(kThemedUrls)) {
         drop_image(page, *page.background);
     }
     page.previous_background = {};

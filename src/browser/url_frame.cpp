@@ -4,7 +4,7 @@ namespace vexa {
 namespace {
 
 constexpr int kFrameHeight = 76;
-constexpr Point kOrigin{90, 40};
+constexpr Point kOrigin = {90, 40};
 constexpr int kEntryInset = 5;
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace vexa {
 enum class VideoMode : uint8_t { Ntsc, Pal, Hd, FullHd };
 
 // What the back buffer has room for; the SD modes show its top left part.
-constexpr Size kLargestScreen{1280, 720};
+constexpr Size kLargestScreen = {1280, 720};
 
 VideoMode configured_video_mode();
 std::optional<VideoMode> video_mode_named(std::string_view name);

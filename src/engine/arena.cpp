@@ -21,13 +21,13 @@ namespace vexa {
 namespace {
 
 constexpr size_t kSlabSize = 64 * kKibibyte;
-constexpr size_t kMostSpareSlabs = 48;
+constexpr size_t kMaxSpareSlabs = 48;
 
 // A freed block serves only its own size again, so what can be wasted that way is bounded.
 #ifdef VEXA_CHECKED_MEMORY
-constexpr size_t kMostSlabs = 0;  // the sanitizer sees only what comes from malloc
+constexpr size_t kMaxSlabs = 0;  // the sanitizer sees only what comes from malloc
 #else
-constexpr size_t kMostSlabs = 128;
+constexpr size_t kMaxSlabs = 128;
 #endif
 
 // In front of every block.
@@ -65,7 +65,7 @@ Arena::~Arena() {
     while (lone_blocks_) std::free(std::exchange(lone_blocks_, lone_blocks_->next));
     while (slabs_) {
         Slab* slab = std::exchange(slabs_, slabs_->next);
-        if (spare_count_ == kMostSpareSlabs) {
+        if (spare_count_ == kMaxSpareSlabs) {
             delete slab;
         } else {
             slab->next = std::exchange(spare_slabs_, slab);
@@ -130,7 +130,7 @@ void* Arena::take_lone(size_t span) {
 }
 
 bool Arena::add_slab() {
-    if (slab_count_ == kMostSlabs) return false;
+    if (slab_count_ == kMaxSlabs) return false;
     Slab* slab = nullptr;
     if (spare_slabs_) {
         slab = std::exchange(spare_slabs_, spare_slabs_->next);

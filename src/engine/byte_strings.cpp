@@ -37,8 +37,9 @@ duk_hstring* intern_bytes(duk_heap& heap, std::string_view bytes) {
     const size_t size = bytes.size() + (is_all_ascii(bytes) ? 0 : std::ranges::count_if(bytes, is_high));
     if (size > DUK_HSTRING_MAX_BYTELEN) return nullptr;
     if (size == 0) return DUK_HEAP_STRING_EMPTY_STRING(&heap);
-    if (size == bytes.size())
+    if (size == bytes.size()) {
         return duk_heap_strtable_intern(&heap, reinterpret_cast<const uint8_t*>(bytes.data()), size);
+    }
 
     auto* widened = static_cast<uint8_t*>(DUK_ALLOC(&heap, size));
     if (!widened) return nullptr;
@@ -61,8 +62,9 @@ InternedText::InternedText(ScriptContext& context, std::string_view bytes) : thr
 
 duk_hstring* InternedText::intern(ScriptContext& context, const Key& key) {
     if (key.kind == Key::Kind::Text) return intern_bytes(context.heap(), key.text);
-    if (static_cast<size_t>(key.index) >= context.indexes.size())
+    if (static_cast<size_t>(key.index) >= context.indexes.size()) {
         return intern_number(context.heap(), key.index);
+    }
 
     duk_hstring*& kept = context.indexes[key.index];
     if (!kept) {

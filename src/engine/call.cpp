@@ -55,7 +55,10 @@ Object Call::object(int index) const {
 }
 
 void Call::return_object(const Object& value) {
-    if (!value || value.context() != &context_) return return_null();
+    if (!value || value.context() != &context_) {
+        return_null();
+        return;
+    }
     duk_push_hobject(context_.thread, engine_object(value));
     duk_replace(context_.thread, count_);
 }

@@ -122,8 +122,9 @@ void hooks::mark_roots(duk_heap* heap, void (*mark)(duk_heap*, duk_heaphdr*)) {
     for (duk_hstring* name : context.names) mark(heap, reinterpret_cast<duk_heaphdr*>(name));
     for (duk_hstring* index : context.indexes) mark(heap, reinterpret_cast<duk_heaphdr*>(index));
     for (duk_heaphdr* item = heap->heap_allocated; item; item = DUK_HEAPHDR_GET_NEXT(heap, item)) {
-        if (DUK_HEAPHDR_IS_OBJECT(item) && reinterpret_cast<duk_hobject*>(item)->handles > 0)
+        if (DUK_HEAPHDR_IS_OBJECT(item) && reinterpret_cast<duk_hobject*>(item)->handles > 0) {
             mark(heap, item);
+        }
     }
     while (!context.unmarked.empty()) {
         duk_heaphdr* item = context.unmarked.back();

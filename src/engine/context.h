@@ -2,10 +2,10 @@
 // the folder includes this.
 #pragma once
 
+#include <duk_internal.h>
+
 #include <array>
 #include <vector>
-
-#include <duk_internal.h>
 
 #include "engine/arena.h"
 #include "engine/engine.h"

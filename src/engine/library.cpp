@@ -8,15 +8,16 @@
 namespace vexa {
 namespace {
 
-constexpr size_t kMostFunctions = std::numeric_limits<duk_int16_t>::max();
+constexpr size_t kMaxFunctions = std::numeric_limits<duk_int16_t>::max();
 
 duk_ret_t call_native(duk_hthread* thread) {
     ScriptContext& context = context_of(thread);
     const ScriptLibEntry& entry = *context.native_functions[duk_get_current_magic(thread)];
     const int count = duk_get_top(thread);
     if (count < entry.min_arguments ||
-        (entry.max_arguments != kAnyArgumentCount && count > entry.max_arguments))
+        (entry.max_arguments != kAnyArgumentCount && count > entry.max_arguments)) {
         DUK_ERROR_TYPE(thread, "wrong number of arguments");
+    }
 
     duk_push_undefined(thread);
     try {
@@ -32,7 +33,7 @@ duk_ret_t call_native(duk_hthread* thread) {
 
 Object make_function(ScriptContext& context, const ScriptLibEntry& entry) {
     Object function;
-    if (context.native_functions.size() == kMostFunctions) return function;
+    if (context.native_functions.size() == kMaxFunctions) return function;
     guarded(context, [&] {
         duk_push_c_function_builtin_noconstruct(context.thread, call_native, DUK_VARARGS);
         duk_set_magic(context.thread, -1, static_cast<int>(context.native_functions.size()));
@@ -83,8 +84,9 @@ bool add_member(const Object& open, const ScriptLibEntry& entry) {
         return seExists(owner, name);  // a path that leads nowhere is no failure
     }
     const InternedText key(*open.context(), name);
-    if (entry.kind == Kind::Constant)
+    if (entry.kind == Kind::Constant) {
         return define_member(owner, key.get(), number_value(entry.constant), Attribs::Builtin);
+    }
     const Object function = make_function(*open.context(), entry);
     return function && define_member(owner, key.get(), object_value(function), Attribs::DontEnum);
 }
@@ -95,9 +97,10 @@ bool add_entry(std::vector<Object>& open, const ScriptLibEntry& entry) {
     switch (entry.kind) {
         case Kind::OpenObject: {
             const Place place = follow(open.back(), entry.name, open_member);
-            return bool(open.emplace_back(open_member(place.owner, place.name)));
+            return static_cast<bool>(open.emplace_back(open_member(place.owner, place.name)));
         }
-        case Kind::OpenPrototype: return bool(open.emplace_back(open_member(open.back(), Name::prototype)));
+        case Kind::OpenPrototype:
+            return static_cast<bool>(open.emplace_back(open_member(open.back(), Name::prototype)));
         case Kind::CloseObject:
         case Kind::ClosePrototype: open.pop_back(); return !open.empty();
         default: return add_member(open.back(), entry);

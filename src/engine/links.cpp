@@ -26,8 +26,9 @@ bool is_builtin(const ScriptContext& context, const duk_hobject* object) {
 // A value that is no object, or one that would close a circle, links to nothing.
 duk_hobject* link_target(ScriptContext& context, duk_hobject* object) {
     const duk_tval* value = find_own_member(context, object, context.key(Name::_prototype));
-    if (value && DUK_TVAL_IS_OBJECT(value) && !inherits_from(DUK_TVAL_GET_OBJECT(value), object))
+    if (value && DUK_TVAL_IS_OBJECT(value) && !inherits_from(DUK_TVAL_GET_OBJECT(value), object)) {
         return DUK_TVAL_GET_OBJECT(value);
+    }
     return context.builtin(DUK_BIDX_OBJECT_PROTOTYPE);
 }
 
@@ -38,8 +39,9 @@ void hooks::member_changed(duk_hthread* thread, duk_hobject* object, duk_hstring
     if (key != context.key(Name::_prototype) || !object || !can_be_linked(object)) return;
     duk_int_t entry = 0;
     duk_int_t hash_slot = 0;
-    if (duk_hobject_find_entry(thread->heap, object, key, &entry, &hash_slot))
+    if (duk_hobject_find_entry(thread->heap, object, key, &entry, &hash_slot)) {
         DUK_HOBJECT_E_SLOT_CLEAR_ENUMERABLE(thread->heap, object, entry);
+    }
     duk_hobject_set_prototype_updref(thread, object, link_target(context, object));
 }
 
@@ -47,10 +49,11 @@ void hooks::member_changed(duk_hthread* thread, duk_hobject* object, duk_hstring
 bool hooks::push_implied_link(duk_hthread* thread, duk_hobject* object, duk_hstring* key) {
     const ScriptContext& context = context_of(thread);
     if (key != context.key(Name::_prototype)) return false;
-    if (can_be_linked(object) && !is_builtin(context, object->prototype))
+    if (can_be_linked(object) && !is_builtin(context, object->prototype)) {
         duk_push_hobject(thread, object->prototype);
-    else
+    } else {
         duk_push_undefined(thread);
+    }
     return true;
 }
 

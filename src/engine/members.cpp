@@ -76,10 +76,11 @@ bool append_entry(ScriptContext& context, duk_hobject* object, duk_hstring* key,
     duk_int_t entry = kNoEntry;
     const auto add_key = [&] { entry = duk__hobject_alloc_entry_checked(context.thread, object, key); };
     // Only a table that has to grow can fail.
-    if (object->e_next < object->e_size)
+    if (object->e_next < object->e_size) {
         add_key();
-    else if (!guarded(context, add_key))
+    } else if (!guarded(context, add_key)) {
         return false;
+    }
     DUK_HOBJECT_E_SET_FLAGS(&context.heap(), object, entry, DUK_PROPDESC_FLAGS_WEC);
     *DUK_HOBJECT_E_GET_VALUE_TVAL_PTR(&context.heap(), object, entry) = value;
     DUK_TVAL_INCREF(context.thread, &value);
@@ -93,8 +94,9 @@ bool write_member(ScriptContext& context, duk_hobject* object, duk_hstring* key,
         if (key == context.key(Name::_prototype)) hooks::member_changed(context.thread, object, key);
         return true;
     }
-    if (!is_array_length(context, object, key))
+    if (!is_array_length(context, object, key)) {
         return define(context, object, key, &value, DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WEC);
+    }
     // Anything but a number would have to be converted.
     return DUK_TVAL_IS_NUMBER(&value) && define(context, object, key, &value, DUK_DEFPROP_HAVE_VALUE);
 }
@@ -102,8 +104,9 @@ bool write_member(ScriptContext& context, duk_hobject* object, duk_hstring* key,
 inline bool write(const Object& object, const Key& key, duk_tval value) {
     if (!object) return false;
     ScriptContext& context = *object.context();
-    if (duk_hstring* kept = context.kept_key(key))
+    if (duk_hstring* kept = context.kept_key(key)) {
         return write_member(context, engine_object(object), kept, value);
+    }
     const InternedText name(context, key);
     return name.get() && write_member(context, engine_object(object), name.get(), value);
 }
@@ -228,8 +231,9 @@ std::optional<std::string_view> sePeekString(const Object& object, Key key, std:
 
 std::optional<int32_t> seGetNumberEx(const Object& object, Key key) {
     const duk_tval* value = read(object, key);
-    if (!value || !DUK_TVAL_IS_NUMBER(value) || !std::isfinite(DUK_TVAL_GET_NUMBER(value)))
+    if (!value || !DUK_TVAL_IS_NUMBER(value) || !std::isfinite(DUK_TVAL_GET_NUMBER(value))) {
         return std::nullopt;
+    }
     return to_int32(DUK_TVAL_GET_NUMBER(value));
 }
 

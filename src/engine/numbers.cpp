@@ -58,8 +58,9 @@ int32_t to_int32(double number) {
 
 void make_constants_whole(ScriptContext& context) {
     const Object global = seGlobalObject(context);
-    for (const Constant& constant : kConstants)
+    for (const Constant& constant : kConstants) {
         sePutNumberEx(seGetObjectEx(global, constant.owner), constant.name, constant.value);
+    }
 }
 
 double hooks::whole(double result, double operand) {

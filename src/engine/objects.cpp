@@ -42,8 +42,9 @@ void count_references_of([[maybe_unused]] duk_hthread* thread, duk_hobject* obje
             DUK_TVAL_INCREF(thread, &values[i].v);
         }
     }
-    for (uint32_t i = 0; i < object->a_size; ++i)
+    for (uint32_t i = 0; i < object->a_size; ++i) {
         DUK_TVAL_INCREF(thread, DUK_HOBJECT_A_GET_VALUE_PTR(thread->heap, object, i));
+    }
 }
 
 bool copy_members(ScriptContext& context, const duk_hobject* from, duk_hobject* to) {

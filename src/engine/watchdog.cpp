@@ -54,8 +54,9 @@ Watchdog::Run::Run(ScriptContext& context)
         watchdog_.stack_top_ = stack_position();
         watchdog_.set_memory_limit();
     }
-    if (!outer_ || outer_->pauses > 0)
+    if (!outer_ || outer_->pauses > 0) {
         watchdog_.allowance_ = Allowance{.deadline = Clock::now() + script_time_limit()};
+    }
 }
 
 Watchdog::Run::~Run() {

@@ -153,9 +153,10 @@ void cache_init(PageCache& cache) {
     cache.persistent = is_directory(kApplicationsFolder);
     cache.limit = cache.persistent ? kDiskLimit : kMemoryLimit;
 
-    if (cache.persistent && is_directory(paths::kCacheFolder))
+    if (cache.persistent && is_directory(paths::kCacheFolder)) {
         run_shell(cache_load_file(cache) ? "rm -rf /tmp/.cache/doc/"
                                          : "rm -rf /tmp/.cache/;mkdir /tmp/.cache/");
+    }
     mkdir(paths::kCacheFolder, kAllAccess);
     mkdir(paths::kCacheDocuments, kAllAccess);
     flush_to_disk();

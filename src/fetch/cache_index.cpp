@@ -15,14 +15,15 @@ namespace vexa {
 namespace {
 
 constexpr char kRecordMark = '#';
-constexpr size_t kMostFileDigits = 9;  // so that the next number still fits
+constexpr size_t kMaxFileDigits = 9;  // so that the next number still fits
 
 enum Line : size_t { kUrl, kFile, kSize, kIndexNumber };
 
 // Nothing for a name that the cache could not have given: trimming moves and deletes these files.
 std::optional<int> file_number(std::string_view file) {
-    if (!consume(file, paths::kCacheFolder) || file.empty() || file.size() > kMostFileDigits)
+    if (!consume(file, paths::kCacheFolder) || file.empty() || file.size() > kMaxFileDigits) {
         return std::nullopt;
+    }
     if (!std::ranges::all_of(file, [](char c) { return is_digit(c); })) return std::nullopt;
     return leading_number(file);
 }

@@ -16,8 +16,9 @@ namespace {
 
 // A host with a name, other than the box itself. Hosts given by number are taken to be near by.
 bool is_on_internet(std::string_view url) {
-    if (!consume(url, kHttpScheme) || url.starts_with("localhost") || url.starts_with("127.0.0.1"))
+    if (!consume(url, kHttpScheme) || url.starts_with("localhost") || url.starts_with("127.0.0.1")) {
         return false;
+    }
     return url.starts_with('/') || !skip_leading(before(url, "/"), "0123456789.:").empty();
 }
 

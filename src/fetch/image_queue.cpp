@@ -121,8 +121,9 @@ void vexa_load_update(BrowserRecord& browser, PageRecord& page) {
 
     const Arrivals arrivals = queue.take_in(context.cache);
     if (arrivals.empty()) return;
-    for (PageRecord* root : {&context.top_page, &context.url_frame, &context.menu_frame})
+    for (PageRecord* root : {&context.top_page, &context.url_frame, &context.menu_frame}) {
         request_layouts(*root, arrivals);
+    }
 }
 
 }  // namespace vexa

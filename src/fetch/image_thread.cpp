@@ -24,7 +24,7 @@ Descriptor end_notice_of(const Child& child) {
 }  // namespace
 
 ImageThread::ImageThread() : alarm_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-    running_.reserve(kMostChildren);
+    running_.reserve(kMaxChildren);
     pthread_t thread{};
     if (pthread_create(&thread, nullptr, vexa_load_img_thread, this) == 0) thread_ = thread;
 }
@@ -95,7 +95,7 @@ void ImageThread::reap_children() {
 }
 
 void ImageThread::start_children() {
-    while (running_.size() < kMostChildren && !stop_asked_) {
+    while (running_.size() < kMaxChildren && !stop_asked_) {
         std::unique_lock guard(lock_);
         if (waiting_.empty()) return;
         const auto next = waiting_.extract(waiting_.begin());
@@ -118,7 +118,7 @@ void ImageThread::report(JobId id) {
 }
 
 void ImageThread::sleep_until_needed() {
-    std::array<pollfd, kMostChildren + 1> watched{};
+    std::array<pollfd, kMaxChildren + 1> watched{};
     size_t count = 0;
     int timeout = kLongestSleepMs;
     const auto watch = [&](const Descriptor& source) {

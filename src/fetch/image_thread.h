@@ -20,7 +20,7 @@ class ImageThread {
 public:
     using JobId = uint64_t;
 
-    static constexpr size_t kMostChildren = 29;
+    static constexpr size_t kMaxChildren = 29;
 
     ImageThread();
     ImageThread(const ImageThread&) = delete;

@@ -109,8 +109,9 @@ void lay_tiles(Target target, Rect area, Target picture, Rect tile, Mode mode) {
     const Rect whole = picture.area();
     const int left = aligned_before(area.left, tile.left, tile.width());
     for (int y = aligned_before(area.top, tile.top, tile.height()); y < area.bottom; y += tile.height()) {
-        for (int x = left; x < area.right; x += tile.width())
+        for (int x = left; x < area.right; x += tile.width()) {
             transfer(target, Rect::at({x, y}, tile.size()), picture, whole, area, mode);
+        }
     }
 }
 
@@ -126,18 +127,21 @@ Pixmap make_patch(Rect area, Target picture, Rect tile) {
     Size done = {std::min(tile.width(), size.width), std::min(tile.height(), size.height)};
     lay_tiles(patch, Rect::at({}, done), picture, Rect::at(tile.corner() - area.corner(), tile.size()),
               Mode::Copy);
-    for (; done.width < size.width; done.width *= 2)
+    for (; done.width < size.width; done.width *= 2) {
         copy_pixmap(patch, {done.width, 0}, patch, Rect::at({}, done));
-    for (; done.height < size.height; done.height *= 2)
+    }
+    for (; done.height < size.height; done.height *= 2) {
         copy_pixmap(patch, {0, done.height}, patch, Rect::at({}, done));
+    }
     return patch;
 }
 
 }  // namespace
 
 void copy_pixmap(Target target, Point to, Target source, Rect part) {
-    if (std::min({to.x, to.y, part.left, part.top}) >= 0)
+    if (std::min({to.x, to.y, part.left, part.top}) >= 0) {
         gfx_move_bitmap_(target, to, source, part, Mode::Copy);
+    }
 }
 
 void stretch_pixmap(Target target, Rect place, Target source, Rect part) {

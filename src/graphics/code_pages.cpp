@@ -42,8 +42,9 @@ std::vector<Mapping> make_table(Encoding encoding) {
     for (int lead = kFirstLeadByte; lead <= UINT8_MAX; ++lead) {
         add_mapping(table, encoding, lead, 0);
         if (!has_double_bytes(encoding)) continue;
-        for (int trail = kFirstTrailByte; trail < UINT8_MAX; ++trail)
+        for (int trail = kFirstTrailByte; trail < UINT8_MAX; ++trail) {
             add_mapping(table, encoding, lead, trail);
+        }
     }
     std::ranges::stable_sort(table, {}, &Mapping::utf8);
     return table;
@@ -91,8 +92,9 @@ std::string from_utf8(std::string_view text, Encoding encoding) {
 }
 
 bool append_encoded(std::string& text, Encoding encoding, char32_t character) {
-    if (character > kLastCharacter || (character >= kFirstSurrogate && character <= kLastSurrogate))
+    if (character > kLastCharacter || (character >= kFirstSurrogate && character <= kLastSurrogate)) {
         return false;
+    }
     if (character <= kLastAscii || encoding == Encoding::Utf8) {
         append_utf8(text, character);
         return true;

@@ -116,8 +116,9 @@ std::optional<Size> jpeg_size(std::string_view file) {
     while (jpeg::find_marker(file)) {
         const uint8_t marker = byte_at(file, 1);
         if (marker == jpeg::kStartOfScan) return contains(file, jpeg::kEndOfImage) ? size : std::nullopt;
-        if (!size && jpeg::is_among(marker, jpeg::kFrameMarkers))
+        if (!size && jpeg::is_among(marker, jpeg::kFrameMarkers)) {
             size = {bounded(big_endian(file, jpeg::kWidth)), bounded(big_endian(file, jpeg::kHeight))};
+        }
         const int64_t length =
             jpeg::is_among(marker, jpeg::kBareMarkers) ? 0 : big_endian(file, jpeg::kLength);
         if (!skip(file, jpeg::kMarkerSize + length)) break;
@@ -132,8 +133,9 @@ std::optional<Size> bmp_size(std::string_view file) {
     const int64_t row_bytes = (row_bits + bmp::kRowAlignmentBits - 1) / bmp::kRowAlignmentBits *
                               (bmp::kRowAlignmentBits / CHAR_BIT);
     if (!skip(file, little_endian(file, bmp::kPixelOffset)) || size.empty() ||
-        row_bytes > std::ssize(file) / size.height)
+        row_bytes > std::ssize(file) / size.height) {
         return std::nullopt;
+    }
     return size;
 }
 

@@ -53,7 +53,7 @@ bool fill_directly(Target target, Rect area, Colour colour) {
     if (!is_opaque(colour) || hardware_fills()) return false;
     const Pixels pixels(target);
     if (pixels) pixels.fill(area, colour);
-    return bool(pixels);
+    return static_cast<bool>(pixels);
 }
 
 // The foreground colour, ready on a target. Blending an opaque colour changes no pixel and takes twenty times
@@ -78,18 +78,23 @@ public:
 
     void fill(Rect wanted) const {
         const Rect part = intersection(wanted, area_);
-        if (!part.empty() && !fill_directly(surface_, part, foreground()))
+        if (!part.empty() && !fill_directly(surface_, part, foreground())) {
             DFB_CHECK(surface_->FillRectangle(surface_, part.left, part.top, part.width(), part.height()));
+        }
     }
 
     // The ends must be bounded.
     void line(Point from, Point to) const {
         const Rect box = {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1,
                           std::max(from.y, to.y) + 1};
-        if (from.x == to.x || from.y == to.y) return fill(box);
+        if (from.x == to.x || from.y == to.y) {
+            fill(box);
+            return;
+        }
         if (intersection(box, area_).empty()) return;
-        if ((is_safe(from) && is_safe(to)) || shorten(from, to))
+        if ((is_safe(from) && is_safe(to)) || shorten(from, to)) {
             DFB_CHECK(surface_->DrawLine(surface_, from.x, from.y, to.x, to.y));
+        }
     }
 
 private:
@@ -165,24 +170,28 @@ void for_visible_rings(int rings, int start, int direction, int extent, const au
 void draw_light_edges(Point low, Point high, int rings) {
     const Pen pen(current_target());
     for_visible_rings(rings, low.y, 1, pen.area().height(), [&](int i) {
-        if (low.x + i < high.x - 1 - i && low.y + i < high.y - i)
+        if (low.x + i < high.x - 1 - i && low.y + i < high.y - i) {
             pen.line({low.x + i, low.y + i}, {high.x - 1 - i, low.y + i});
+        }
     });
     for_visible_rings(rings, low.x, 1, pen.area().width(), [&](int i) {
-        if (low.y + i < high.y - 1 - i && low.x + i < high.x - i)
+        if (low.y + i < high.y - 1 - i && low.x + i < high.x - i) {
             pen.line({low.x + i, low.y + i}, {low.x + i, high.y - 1 - i});
+        }
     });
 }
 
 void draw_dark_edges(Point low, Point high, int rings) {
     const Pen pen(current_target());
     for_visible_rings(rings, high.y, -1, pen.area().height(), [&](int i) {
-        if (low.x + i < high.x - i && low.y + i <= high.y - i)
+        if (low.x + i < high.x - i && low.y + i <= high.y - i) {
             pen.line({low.x + i, high.y - i}, {high.x - i, high.y - i});
+        }
     });
     for_visible_rings(rings, high.x, -1, pen.area().width(), [&](int i) {
-        if (low.y + i < high.y - i && low.x + i <= high.x - i)
+        if (low.y + i < high.y - i && low.x + i <= high.x - i) {
             pen.line({high.x - i, low.y + i}, {high.x - i, high.y - i});
+        }
     });
 }
 
@@ -243,8 +252,9 @@ void border3D(Point top_left, Point bottom_right, const Bevel& bevel) {
 
     if (bevel.fill != kNoColour) {
         x_setcolor(bevel.fill);
-        if (low.x + width < high.x - width && low.y + width < high.y - width)
+        if (low.x + width < high.x - width && low.y + width < high.y - width) {
             x_bar({low.x + width, low.y + width, high.x - width + 1, high.y - width + 1});
+        }
     }
     if (width < 1) return;
     if (bevel.light != kNoColour) {

@@ -24,7 +24,7 @@ struct FontStyle {
     bool operator==(const FontStyle&) const = default;
 };
 
-constexpr FontStyle kTeletype{.teletype = true};  // of controls and dialogs
+constexpr FontStyle kTeletype = {.teletype = true};  // of controls and dialogs
 
 // A font at one size. Each function that takes one selects it first, so several can be in use side by side.
 struct FontInfo {

@@ -44,18 +44,19 @@ void general_attribute(RenderState& pass, const Attribute& attribute) {
     switch (attribute.code) {
         case Attr::Id:
             if (attribute.value) pass.open_atom->id = pass.pool().keep(*attribute.value);
-            return;
-        case Attr::Align: return read_align(attribute, entry.align);
-        case Attr::VAlign: return read_valign(attribute, entry.align);
-        case Attr::Border: return read_border(attribute, entry.border);
+            break;
+        case Attr::Align: read_align(attribute, entry.align); break;
+        case Attr::VAlign: read_valign(attribute, entry.align); break;
+        case Attr::Border: read_border(attribute, entry.border); break;
         case Attr::BgColor:
-            return read_colour(
-                attribute, pass.node().tag == Tag::Body ? pass.page.colours.background : entry.background);
+            read_colour(attribute,
+                        pass.node().tag == Tag::Body ? pass.page.colours.background : entry.background);
+            break;
         case Attr::OnBlur:
         case Attr::OnChange:
         case Attr::OnClick:
-        case Attr::OnFocus: return note_handler(pass);
-        default: return;
+        case Attr::OnFocus: note_handler(pass); break;
+        default: break;
     }
 }
 

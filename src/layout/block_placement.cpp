@@ -19,7 +19,10 @@ void place_empty_block(LayoutState& state, Atom& atom) {
 
 void open_block(LayoutState& state, Atom& atom) {
     const Block& block = atom.block();
-    if (block.last == &atom) return place_empty_block(state, atom);
+    if (block.last == &atom) {
+        place_empty_block(state, atom);
+        return;
+    }
 
     layout_finish_line(state);
     const Flow outer = state.flow;

@@ -30,14 +30,14 @@ void read_motion(const Attribute& attribute, Marquee& marquee) {
         case Attr::Behavior:
             if (has_value(attribute, "ALTERNATE")) marquee.behaviour = Marquee::Behaviour::Alternate;
             if (has_value(attribute, "FOCUS")) marquee.behaviour = Marquee::Behaviour::Focus;
-            return;
-        case Attr::Direction: marquee.direction = marquee_direction(attribute); return;
-        case Attr::Loop: return read_number(attribute, marquee.loops_left);
+            break;
+        case Attr::Direction: marquee.direction = marquee_direction(attribute); break;
+        case Attr::Loop: read_number(attribute, marquee.loops_left); break;
         case Attr::ScrollAmount:
             read_number(attribute, marquee.step);
             marquee.step = std::min(marquee.step, kMaxMarqueeStep);
-            return;
-        default: return;
+            break;
+        default: break;
     }
 }
 
@@ -89,8 +89,9 @@ void close_marquee(RenderState& pass) {
     pass.run_width = 0;
 
     if (pass.last_atom() == &atom) {
-        if (atom.link != nullptr) pass.links.back().suspended = false;
-        return take_back_atom(pass);
+        if (atom.link) pass.links.back().suspended = false;
+        take_back_atom(pass);
+        return;
     }
     Marquee& marquee = atom.marquee();
     marquee.content_size.width = content_width;
@@ -100,7 +101,7 @@ void close_marquee(RenderState& pass) {
 }
 
 void start_div(RenderState& pass) {
-    if (pass.last_atom() != nullptr && pass.last_atom()->kind == AtomKind::Text) render_newline(pass);
+    if (pass.last_atom() && pass.last_atom()->kind == AtomKind::Text) render_newline(pass);
     start_box(pass);
     pass.entry().border = 0;
 }

@@ -58,8 +58,9 @@ public:
     void settle() {
         if (spare() <= 0) return;
         sort_columns();
-        if (serve_percentage_columns() && serve_pixel_columns() && serve_relative_columns())
+        if (serve_percentage_columns() && serve_pixel_columns() && serve_relative_columns()) {
             serve_auto_columns();
+        }
     }
 
 private:
@@ -104,8 +105,9 @@ private:
             base = natural_percentage_base();
             available_ = std::min(available_, alone ? base * percent_sum_ / kWholePercent : base);
         }
-        for (TableColumn* column : percentage_)
+        for (TableColumn* column : percentage_) {
             column->width = std::max(column->width, bounded(base * column->percent / kWholePercent + 1));
+        }
 
         const Sum left = spare();
         if (left < 0) shrink_percentage_columns(-left);
@@ -148,10 +150,12 @@ private:
         const Sum room = spare();
         const auto shares = [](const TableColumn* column) { return std::max(column->wanted.value, 1); };
         Sum unit = 0;
-        for (const TableColumn* column : relative_)
+        for (const TableColumn* column : relative_) {
             unit = std::max(unit, Sum{kShareUnit} * column->maximum / shares(column));
-        for (TableColumn* column : relative_)
+        }
+        for (TableColumn* column : relative_) {
             column->width = std::max(column->minimum, bounded(unit * shares(column) / kShareUnit));
+        }
 
         const Sum left = spare();
         if (left > 0 && !auto_.empty()) return true;
@@ -161,7 +165,10 @@ private:
 
     void serve_auto_columns() {
         const Sum room = spare();
-        if (!must_fill() && room >= sum_of(auto_, slack_of)) return widen(auto_, slack_of);
+        if (!must_fill() && room >= sum_of(auto_, slack_of)) {
+            widen(auto_, slack_of);
+            return;
+        }
         share_by_weight(auto_, room, sum_of(auto_, minimum_of) > 0 ? minimum_of : equal_weight);
     }
 

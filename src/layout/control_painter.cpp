@@ -10,7 +10,7 @@
 namespace vexa {
 namespace {
 
-constexpr Point kCaretFromText{-2, -1};
+constexpr Point kCaretFromText = {-2, -1};
 constexpr int kCaretTop = 2;
 constexpr int kCaretBottom = 18;
 constexpr int kCaretThickness = 2;
@@ -20,7 +20,7 @@ constexpr int kRadioRadius = 8;
 constexpr int kRadioDotRadius = 3;
 constexpr int kCheckboxSide = 16;
 
-constexpr Point kUrlTextInset{kControlTextInset.x, 7};
+constexpr Point kUrlTextInset = {kControlTextInset.x, 7};
 constexpr int kUrlBarTop = 5;
 constexpr int kUrlBarBottom = 26;
 
@@ -41,9 +41,10 @@ void paint_field_frame(const ControlJob& job) {
 
 void paint_button(const ControlJob& job) {
     paint_field_frame(job);
-    if (job.control.value)
+    if (job.control.value) {
         job.write(*job.control.value, job.box.corner() + kControlTextInset,
                   job.highlight_or(job.control.colour));
+    }
 }
 
 void paint_caret_after(const ControlJob& job, std::string_view text, Point text_corner) {
@@ -59,15 +60,16 @@ std::string masked_text(const ControlJob& job, const TextField& field) {
     const std::string_view text = text_between(visible_text(field), 0, job.control.columns);
     std::string stars(text.size(), '*');
     const auto typed = static_cast<size_t>(field.cursor - field.first_shown - 1);
-    if (job.focused && job.context.key_timer.just_started() && typed < text.size() && is_ascii(text[typed]))
+    if (job.focused && job.context.key_timer.just_started() && typed < text.size() && is_ascii(text[typed])) {
         stars[typed] = text[typed];
+    }
     return stars;
 }
 
 void paint_text_field(const ControlJob& job) {
     paint_field_frame(job);
     const auto* field = std::get_if<TextField>(&job.control.state);
-    if (field == nullptr) return;
+    if (!field) return;
 
     const bool masked = job.control.type == ControlType::Password;
     const std::string stars = masked ? masked_text(job, *field) : std::string();
@@ -75,8 +77,9 @@ void paint_text_field(const ControlJob& job) {
     const Point corner = job.box.corner() + kControlTextInset;
     const size_t fitting = text_charmax(job.font, text, job.control.columns * kControlCharacterWidth);
     job.write(text.substr(0, fitting), corner, job.control.colour);
-    if (job.focused)
+    if (job.focused) {
         paint_caret_after(job, text_between(text, 0, field->cursor - field->first_shown), corner);
+    }
 }
 
 void paint_file_chooser(const ControlJob& job) {
@@ -84,10 +87,12 @@ void paint_file_chooser(const ControlJob& job) {
     Rect button = job.frame();
     name.right = job.box.left + kFileNameWidth;
     button.left += kFileNameWidth;
-    for (const Rect& part : {name, button})
+    for (const Rect& part : {name, button}) {
         paint_frame(part, kCharcoal, kControlFrameWidth, job.control.background);
-    if (job.control.value)
+    }
+    if (job.control.value) {
         job.write(*job.control.value, job.at(kFileNameWidth, 0) + kControlTextInset, job.control.colour);
+    }
 }
 
 void paint_radio(const ControlJob& job) {
@@ -112,9 +117,11 @@ void paint_checkbox(const ControlJob& job) {
 
 void paint_image_button(const ControlJob& job) {
     const Rect frame = job.frame();
-    if (!check_image(job.control.image))
-        return paint_outline({frame.left, frame.top, job.box.right - 1, job.box.bottom - 1},
-                             job.highlight_or(kBevelDark));
+    if (!check_image(job.control.image)) {
+        paint_outline({frame.left, frame.top, job.box.right - 1, job.box.bottom - 1},
+                      job.highlight_or(kBevelDark));
+        return;
+    }
 
     job.control.image->position = frame.corner();
     draw_image(*job.control.image);
@@ -142,17 +149,18 @@ void paint_url_history(const ControlJob& job, const UrlEntry& entry) {
                    top + kUrlBarBottom},
                   kCharcoal);
     }
-    for (int index = 0; index < count; ++index)
+    for (int index = 0; index < count; ++index) {
         job.write(fitting_url(job, entry.history[index]), Point{job.box.left, row_top(index)} + kUrlTextInset,
                   kDimGrey);
+    }
 }
 
 void paint_url_entry(const ControlJob& job) {
     const auto* entry = std::get_if<UrlEntry>(&job.control.state);
-    const bool typing = job.focused && (entry == nullptr || !entry->chosen);
+    const bool typing = job.focused && (!entry || !entry->chosen);
     paint_frame(job.frame(), job.frame_colour(), kControlFrameWidth,
                 typing ? kBlack : job.control.background);
-    if (entry == nullptr) return;
+    if (!entry) return;
 
     const TextField& field = entry->field;
     const Point corner = job.box.corner() + kUrlTextInset;
@@ -182,18 +190,18 @@ void paint_control(const PaintJob& atom_job) {
                          text_font(kControlFontSize, kTeletype, atom_job.page.encoding)};
     switch (job.control.type) {
         case ControlType::Text:
-        case ControlType::Password: return paint_text_field(job);
+        case ControlType::Password: paint_text_field(job); break;
         case ControlType::Submit:
         case ControlType::Reset:
-        case ControlType::Button: return paint_button(job);
-        case ControlType::File: return paint_file_chooser(job);
-        case ControlType::Radio: return paint_radio(job);
-        case ControlType::Checkbox: return paint_checkbox(job);
-        case ControlType::Image: return paint_image_button(job);
-        case ControlType::Select: return paint_select(job);
-        case ControlType::TextArea: return paint_text_area(job);
-        case ControlType::UrlEntry: return paint_url_entry(job);
-        case ControlType::Hidden: return;
+        case ControlType::Button: paint_button(job); break;
+        case ControlType::File: paint_file_chooser(job); break;
+        case ControlType::Radio: paint_radio(job); break;
+        case ControlType::Checkbox: paint_checkbox(job); break;
+        case ControlType::Image: paint_image_button(job); break;
+        case ControlType::Select: paint_select(job); break;
+        case ControlType::TextArea: paint_text_area(job); break;
+        case ControlType::UrlEntry: paint_url_entry(job); break;
+        case ControlType::Hidden: break;
     }
 }
 

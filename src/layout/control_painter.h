@@ -9,7 +9,7 @@ namespace vexa {
 
 constexpr int kControlMargin = 2;  // between a control's box and its frame
 constexpr int kControlFrameWidth = 2;
-constexpr Point kControlTextInset{kControlPadding / 2, 3};
+constexpr Point kControlTextInset = {kControlPadding / 2, 3};
 
 struct ControlJob : PaintJob {
     const Control& control;

@@ -29,8 +29,8 @@ constexpr InputType kInputTypes[] = {
 
 constexpr int kTickDrop = 4;
 constexpr int kDefaultFieldColumns = 10;
-constexpr Size kTickSize{24, 24};
-constexpr Size kMissingButtonPicture{20, 20};
+constexpr Size kTickSize = {24, 24};
+constexpr Size kMissingButtonPicture = {20, 20};
 constexpr int kButtonPictureFrame = 4;
 
 constexpr int kDefaultTextAreaColumns = 20;
@@ -68,8 +68,10 @@ Size make_text_field(const WalkedNode& input, Control& control) {
 Size make_url_entry(const WalkedNode& input, Control& control) {
     UrlEntry entry{make_field(input, control)};
     for (const Attribute& attribute : input.attributes) {
-        if (attribute.code == Attr::Label && attribute.value && std::ssize(entry.history) < kUrlHistoryLimit)
+        if (attribute.code == Attr::Label && attribute.value &&
+            std::ssize(entry.history) < kUrlHistoryLimit) {
             entry.history.emplace_back(*attribute.value);
+        }
     }
     control.state = std::move(entry);
     return {field_width(control), kUrlEntryHeight};
@@ -128,8 +130,9 @@ void form_attribute(RenderState& pass, const Attribute& attribute) {
     FormRecord& form = *pass.form;
     if (attribute.code == Attr::Action) read_text(attribute, form.action);
     if (attribute.code == Attr::Method && has_value(attribute, "post")) form.post = true;
-    if (attribute.code == Attr::OnSubmit || attribute.code == Attr::OnReset)
+    if (attribute.code == Attr::OnSubmit || attribute.code == Attr::OnReset) {
         form.element = pass.walk.object();
+    }
 }
 
 void start_control(RenderState& pass) {
@@ -143,7 +146,7 @@ void finish_input(RenderState& pass) {
     Control& control = new_control(pass, type.type);
     if (const auto value = pass.node().value(Attr::Value)) {
         control.value = *value;
-    } else if (type.default_value != nullptr) {
+    } else if (type.default_value) {
         control.value = type.default_value;
     }
     append_control(pass, control, make_input(pass, control));
@@ -201,7 +204,7 @@ void append_control(RenderState& pass, Control& control, Size size) {
     atom.node = pass.walk.object();
 
     pass.page.layout.controls.push_back(&atom);
-    if (pass.form != nullptr) pass.form->controls.push_back(&atom);
+    if (pass.form) pass.form->controls.push_back(&atom);
     control.form = pass.form;
 }
 

@@ -42,8 +42,9 @@ private:
     bool add_next() {
         if (consume(rest_, "[")) return add_bracket_test();
         if (consume(rest_, "#")) return add_test(Attr::Id, Comparison::Equals, token(), kIdSpecificity);
-        if (consume(rest_, "."))
+        if (consume(rest_, ".")) {
             return add_test(Attr::Class, Comparison::Word, token(), kAttributeSpecificity);
+        }
 
         const char sign = rest_.front();
         rest_.remove_prefix(1);
@@ -150,7 +151,7 @@ private:
         for (int index = 0; index < length && !reading_.exhausted(); ++index) {
             const std::string name = text(style, index);
             const CssProperty* property = properties2num(name);
-            if (property == nullptr) continue;
+            if (!property) continue;
             if (const auto value = property->compile(text(style, name))) kept.push_back({property, *value});
         }
         return kept;

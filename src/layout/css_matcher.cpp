@@ -54,8 +54,9 @@ void StyleMatcher::use(std::vector<CssRule> rules) {
 
 StyleMatcher::Rules& StyleMatcher::file_for(const CssRule& rule) {
     const CssSelector& last = rule.selectors.back();
-    if (last.attribute == Attr::Id && last.comparison == Comparison::Equals)
+    if (last.attribute == Attr::Id && last.comparison == Comparison::Equals) {
         return by_id_[upper_case(last.value)];
+    }
     return asks_for_class(last) ? by_class_[upper_case(last.value)] : by_tag_[last.tag];
 }
 
@@ -101,7 +102,7 @@ bool StyleMatcher::matches(const CssRule& rule, const WalkedNode& element) {
             node = selector.combinator == Combinator::Sibling ? node->previous : node->parent;
             retry_from = selector.combinator == Combinator::Descendant ? std::optional(left) : std::nullopt;
         }
-        if (node == nullptr || steps_.exhausted()) return false;
+        if (!node || steps_.exhausted()) return false;
 
         if (passes(selector, *node)) {
             --left;
@@ -121,7 +122,7 @@ bool StyleMatcher::passes(const CssSelector& selector, const WalkedNode& node) {
 
     steps_.spend(std::ssize(node.attributes));
     const Attribute* attribute = node.attribute(selector.attribute);
-    if (attribute == nullptr) return false;
+    if (!attribute) return false;
     if (selector.comparison == Comparison::Present) return true;
     return attribute->value && steps_.spend(comparison_steps(*attribute->value, selector.value)) &&
            fits(selector, *attribute->value);

@@ -51,8 +51,9 @@ Compiled length(std::string_view text) {
     int count = atooi(text);
     if (count == 0) return std::nullopt;
     for (const Unit& unit : kUnits) {
-        if (starts_with_ignoring_case(skip_leading(text, kDigits), unit.name))
+        if (starts_with_ignoring_case(skip_leading(text, kDigits), unit.name)) {
             count = std::min(count * unit.numerator / unit.denominator, kMaxPageNumber);
+        }
     }
     return count;
 }

@@ -17,7 +17,7 @@ const Attribute* WalkedNode::attribute(Attr code) const {
 
 std::optional<std::string_view> WalkedNode::value(Attr code) const {
     const Attribute* found = attribute(code);
-    return found != nullptr ? found->value : std::nullopt;
+    return found ? found->value : std::nullopt;
 }
 
 int WalkedNode::number(Attr code) const {

@@ -12,7 +12,7 @@ struct ElementRule {
     void (*finish)(RenderState& pass) = nullptr;
 };
 
-constexpr ElementRule kFormRule{start_form, form_attribute};
+constexpr ElementRule kFormRule = {start_form, form_attribute};
 
 constexpr auto kRulesByTag = [] {
     std::array<ElementRule, kTagCount> rules{};
@@ -56,9 +56,9 @@ struct ChildRule {
     bool (*has_room)(const RenderState& pass) = nullptr;
 };
 
-constexpr ElementRule kCellRule{start_cell, cell_attribute, finish_cell};
-constexpr ElementRule kColumnsRule{start_columns, columns_attribute};
-constexpr ElementRule kOptionRule{start_option, option_attribute};
+constexpr ElementRule kCellRule = {start_cell, cell_attribute, finish_cell};
+constexpr ElementRule kColumnsRule = {start_columns, columns_attribute};
+constexpr ElementRule kOptionRule = {start_option, option_attribute};
 
 constexpr ChildRule kChildRules[] = {
     {ElementKind::Row, Tag::Td, kCellRule, has_room_for_cell},
@@ -84,8 +84,9 @@ const ElementRule* rule_for(const RenderState& pass, ElementKind parent, Tag tag
     if (takes_any_child(parent)) return &kRulesByTag[static_cast<size_t>(tag)];
     if (tag == Tag::Form) return &kFormRule;
     for (const ChildRule& child : kChildRules) {
-        if (child.parent == parent && child.tag == tag)
-            return child.has_room == nullptr || child.has_room(pass) ? &child.rule : nullptr;
+        if (child.parent == parent && child.tag == tag) {
+            return !child.has_room || child.has_room(pass) ? &child.rule : nullptr;
+        }
     }
     return nullptr;
 }
@@ -99,7 +100,7 @@ void apply_attributes(RenderState& pass, const ElementRule& rule) {
             mask &= ~bit;  // only the last one written counts
         }
         general_attribute(pass, attribute);
-        if (rule.attribute != nullptr) rule.attribute(pass, attribute);
+        if (rule.attribute) rule.attribute(pass, attribute);
     }
 }
 
@@ -116,29 +117,29 @@ bool render_element(RenderState& pass) {
     }
 
     const ElementRule* rule = rule_for(pass, parent, tag);
-    if (rule == nullptr) return false;
-    if (rule->start != nullptr) rule->start(pass);
+    if (!rule) return false;
+    if (rule->start) rule->start(pass);
     style_match(pass);
     apply_attributes(pass, *rule);
-    if (rule->finish != nullptr) rule->finish(pass);
+    if (rule->finish) rule->finish(pass);
     return true;
 }
 
 void close_element(RenderState& pass) {
     if (pass.entry().opened_form) pass.form = nullptr;
     switch (pass.entry().kind) {
-        case ElementKind::Block: return render_newline(pass);
-        case ElementKind::Link: return close_link(pass);
-        case ElementKind::Div: return close_div(pass);
-        case ElementKind::Marquee: return close_marquee(pass);
-        case ElementKind::Table: return close_table(pass);
-        case ElementKind::RowGroup: return close_row_group(pass);
-        case ElementKind::Cell: return close_cell(pass);
+        case ElementKind::Block: render_newline(pass); break;
+        case ElementKind::Link: close_link(pass); break;
+        case ElementKind::Div: close_div(pass); break;
+        case ElementKind::Marquee: close_marquee(pass); break;
+        case ElementKind::Table: close_table(pass); break;
+        case ElementKind::RowGroup: close_row_group(pass); break;
+        case ElementKind::Cell: close_cell(pass); break;
         case ElementKind::ColGroup:
-        case ElementKind::Col: return close_columns(pass);
-        case ElementKind::Select: return close_select(pass);
-        case ElementKind::Option: return close_option(pass);
-        default: return;
+        case ElementKind::Col: close_columns(pass); break;
+        case ElementKind::Select: close_select(pass); break;
+        case ElementKind::Option: close_option(pass); break;
+        default: break;
     }
 }
 

@@ -14,7 +14,7 @@ constexpr int kSmallestFontNumber = 1;
 constexpr int kNormalFontNumber = 3;
 constexpr int kLargestFontNumber = 7;
 
-constexpr Length kRuleWidth{Length::Unit::Percent, 90};
+constexpr Length kRuleWidth = {Length::Unit::Percent, 90};
 constexpr int kRuleThickness = 2;
 
 constexpr int kListIndent = 24;
@@ -99,8 +99,7 @@ void start_centre(RenderState& pass) {
 void start_paragraph(RenderState& pass) {
     start_block(pass);
     const Atom* last = pass.last_atom();
-    if (last != nullptr && (last->kind == AtomKind::Text || last->kind == AtomKind::Block))
-        append_empty_line(pass);
+    if (last && (last->kind == AtomKind::Text || last->kind == AtomKind::Block)) append_empty_line(pass);
 }
 
 void start_line_break(RenderState& pass) {
@@ -125,8 +124,9 @@ void rule_attribute(RenderState& pass, const Attribute& attribute) {
     StyleEntry& entry = pass.entry();
     if (attribute.code == Attr::Color) read_colour(attribute, entry.background);
     if (attribute.code == Attr::Width) read_box_width(attribute, entry.width);
-    if (attribute.code == Attr::Size && attribute.value)
+    if (attribute.code == Attr::Size && attribute.value) {
         entry.height = atooi(*attribute.value) + 2 * kRuleMargin;
+    }
 }
 
 void finish_rule(RenderState& pass) {
@@ -157,8 +157,9 @@ void start_list_item(RenderState& pass) {
 
 void list_item_attribute(RenderState& pass, const Attribute& attribute) {
     if (attribute.code != Attr::Value || pass.entry().list != ListStyle::Numbered) return;
-    if (const int asked = atooi(attribute.value.value_or("")); asked > 0)
+    if (const int asked = atooi(attribute.value.value_or("")); asked > 0) {
         pass.parent_entry().item_counter = asked;
+    }
 }
 
 void finish_list_item(RenderState& pass) {

@@ -33,10 +33,11 @@ Size drawn_size(Size asked, std::optional<Size> picture) {
                 asked.height > 0 ? asked.height : kMissingPictureSide};
     }
     if (asked == Size{}) return *picture;
-    if (asked.width == 0)
+    if (asked.width == 0) {
         asked.width = scaled(asked.height, picture->width, picture->height);
-    else if (asked.height == 0)
+    } else if (asked.height == 0) {
         asked.height = scaled(asked.width, picture->height, picture->width);
+    }
     return asked;
 }
 
@@ -44,8 +45,8 @@ Size drawn_size(Size asked, std::optional<Size> picture) {
 ImageRecord* request_focus_image(RenderState& pass) {
     const Attribute* source = pass.node().attribute(Attr::OnFocusSrc);
     Link* link = pass.link();
-    if (source == nullptr || (link != nullptr && link->focus_redirect)) return nullptr;
-    if (link != nullptr) link->focus_width.reset();
+    if (!source || (link && link->focus_redirect)) return nullptr;
+    if (link) link->focus_width.reset();
 
     const Object holder = seGetObjectEx(attributes_of(pass.walk.object()), source->index);
     return request_image(pass, holder, source->value, Tag::Img);
@@ -84,13 +85,13 @@ ImageRecord* request_image(RenderState& pass, const Object& holder, std::optiona
                            Tag tag) {
     ImageRecord* image = image_of(holder);
     if (!url) return image;
-    if (image != nullptr) {
+    if (image) {
         if (image->written_url == *url || (image->entry && image->entry->pending)) return image;
         clear_image(*image);
     }
     if (url->starts_with('#')) return image;
 
-    if (image == nullptr) image = &new_image(pass.page, holder, tag);
+    if (!image) image = &new_image(pass.page, holder, tag);
     image->written_url = *url;
     vexa_load_img(*pass.browser.context, pass.page, *url, *image);
     return image;
@@ -117,12 +118,12 @@ void finish_image(RenderState& pass) {
                           .border = entry.border,
                           .hspace = node.number(Attr::HSpace),
                           .vspace = node.number(Attr::VSpace)};
-    if (picture.image == nullptr) return;
+    if (!picture.image) return;
 
     const std::optional<Size> decoded = check_image(picture.image);
     const Size size = drawn_size({entry.width.value, entry.height}, decoded);
     if (decoded) picture.image->size = size;
-    if (picture.focus_image != nullptr) picture.focus_image->size = size;
+    if (picture.focus_image) picture.focus_image->size = size;
 
     entry.width = Length::pixels(size.width + 2 * (picture.border + picture.hspace));
     entry.height = size.height + 2 * (picture.border + picture.vspace);
@@ -140,7 +141,7 @@ void start_map(RenderState& pass) {
 void finish_area(RenderState& pass) {
     StyleEntry& entry = pass.entry();
     const std::optional<Rect> box = area_box(entry, pass.node().value(Attr::Coords));
-    if (entry.map == nullptr || !box) {
+    if (!entry.map || !box) {
         // Without a box it leaves nothing, not even a holder of its link.
         if (entry.kind == ElementKind::Link) pass.links.pop_back();
         entry.kind = ElementKind::Plain;

@@ -19,7 +19,7 @@ namespace vexa {
 namespace {
 
 constexpr int kContentInset = 4;
-constexpr PageColours kDefaultColours{
+constexpr PageColours kDefaultColours = {
     .background = kWhite, .focus_text = kAmber, .focus_bar = 0x66000000, .focus_frame = kAmber};
 
 void reset_page(PageRecord& page) {
@@ -36,8 +36,9 @@ void reset_page(PageRecord& page) {
 void begin_walk(RenderState& pass, PageState request) {
     PageRecord& page = pass.page;
     pass.styles.use(prepare_stylesheet(page.document));
-    if (const auto fragment = after(page.url, "#"); fragment && request >= PageState::RelayoutToTarget)
+    if (const auto fragment = after(page.url, "#"); fragment && request >= PageState::RelayoutToTarget) {
         page.layout.first_focus = namepool_find(page, *fragment);
+    }
 
     pass.walk.start(page.document);
     pass.entries.emplace_back();
@@ -70,15 +71,16 @@ void close_open_containers(RenderState& pass) {
     for (; !pass.entries.empty(); pass.entries.pop_back()) {
         const ElementKind kind = pass.entry().kind;
         if (kind == ElementKind::Div || kind == ElementKind::Marquee || kind == ElementKind::Table ||
-            kind == ElementKind::RowGroup || kind == ElementKind::Cell)
+            kind == ElementKind::RowGroup || kind == ElementKind::Cell) {
             close_element(pass);
+        }
     }
 }
 
 void end_atom_list(RenderState& pass) {
     PageRecord& page = pass.page;
     grow_to(page.document_size.width, pass.extent.content_width + 2 * page.origin.x);
-    if (pass.open_atom == nullptr || pass.last_atom() == nullptr) {
+    if (!pass.open_atom || !pass.last_atom()) {
         page.layout.atoms = nullptr;
         return;
     }
@@ -104,7 +106,7 @@ void build_atoms(RenderState& pass, ViewerState& viewer, PageState request) {
 
 Point starting_scroll(PageRecord& page, PageState request) {
     const HistoryEntry* visit = page.history.current();
-    return request == PageState::FirstLayout && visit != nullptr ? visit->scroll : Point{};
+    return request == PageState::FirstLayout && visit ? visit->scroll : Point{};
 }
 
 // Returns the URLs of the scripts whose source has changed.

@@ -65,7 +65,7 @@ struct LayoutState {
     int marquee_depth = 0;
 
     void anchor_in_flow(Atom& atom) {
-        if (flow.cell != nullptr) anchored.push_back({&atom, flow.cell});
+        if (flow.cell) anchored.push_back({&atom, flow.cell});
     }
 
     void open_container(Atom& atom, const Atom& last) {

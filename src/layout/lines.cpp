@@ -63,7 +63,7 @@ void enter_line(LayoutState& state, Atom& atom) {
     if (line.interruption == Line::Interruption::Ended) layout_finish_line(state);
     line.interruption = Line::Interruption::None;
 
-    if (line.first == nullptr) {
+    if (!line.first) {
         line.first = &atom;
         line.pen_x = line.indent = state.flow.indent_of(atom);
     }
@@ -83,7 +83,7 @@ void add_to_line(LayoutState& state, Atom& atom) {
 
 void layout_finish_line(LayoutState& state) {
     Flow& flow = state.flow;
-    if (flow.line.first != nullptr) {
+    if (flow.line.first) {
         place_waiting_atoms(state);
         flow.right_limit = flow.right_edge;
     }

@@ -54,8 +54,10 @@ void set_kind(Link& link, LinkKind kind) {
 
 void read_kind(const Attribute& attribute, Link& link) {
     for (const KindRule& rule : kKindRules) {
-        if (rule.attribute == attribute.code && (rule.value.empty() || has_value(attribute, rule.value)))
-            return set_kind(link, rule.kind);
+        if (rule.attribute == attribute.code && (rule.value.empty() || has_value(attribute, rule.value))) {
+            set_kind(link, rule.kind);
+            return;
+        }
     }
 }
 
@@ -86,8 +88,9 @@ void read_focus_redirect(RenderState& pass, std::string_view name, Link& link) {
 }
 
 void read_focus_width(std::string_view style, Link& link) {
-    if (!link.focus_redirect && starts_with_ignoring_case(style, kWidthStyle))
+    if (!link.focus_redirect && starts_with_ignoring_case(style, kWidthStyle)) {
         link.focus_width = atooi(style.substr(kWidthStyle.size()));
+    }
 }
 
 void read_direction_target(RenderState& pass, const Attribute& attribute, Object& target) {
@@ -100,7 +103,7 @@ void add_tvid(TvidTable& table, std::string_view value, Atom& atom) {
     entry.acts_on_focus = consume(value, "_");
     entry.key = tvid_key_named(value);
     if (entry.key) {
-        if (table.find(*entry.key) != nullptr) return;
+        if (table.find(*entry.key)) return;
     } else {
         entry.takes_lower_numbers = consume(value, "#");
         if (value.empty() || !is_digit(value.front())) return;
@@ -114,7 +117,7 @@ void add_fip(RenderState& pass, const OpenLink& link) {
     FipEntry& entry = pass.pool().DOM_malloc<FipEntry>();
     entry.atom = link.first;
     entry.older = pass.newest_fip;
-    if (entry.older != nullptr) entry.older->newer = &entry;
+    if (entry.older) entry.older->newer = &entry;
     pass.newest_fip = link.record->fip = &entry;
 }
 
@@ -122,8 +125,9 @@ void add_fip(RenderState& pass, const OpenLink& link) {
 void add_shortcuts(RenderState& pass, const OpenLink& link) {
     for (const Attribute& attribute : pass.node().attributes) {
         if (attribute.code == Attr::Fip) add_fip(pass, link);
-        if (attribute.code == Attr::Tvid && attribute.value)
+        if (attribute.code == Attr::Tvid && attribute.value) {
             add_tvid(pass.page.layout.tvids, *attribute.value, *link.first);
+        }
     }
 }
 
@@ -160,19 +164,22 @@ void link_attribute(RenderState& pass, const Attribute& attribute) {
     Link& link = *open.record;
     const std::string_view value = attribute.value.value_or("");
     switch (attribute.code) {
-        case Attr::Id: open.id = pass.open_atom->id; return;
+        case Attr::Id: open.id = pass.open_atom->id; break;
         case Attr::OnBlur:
         case Attr::OnChange:
         case Attr::OnClick:
-        case Attr::OnFocus: open.has_handlers = true; return;
-        case Attr::OnFocusLoad: link.follows_on_focus = true; return;
-        case Attr::UpnpAv: link.kind = link.kind | LinkKind::Upnp; return;
-        case Attr::Pod: return read_pod(value, link);
-        case Attr::File: return read_file_access(value, link.file);
-        case Attr::OnFocusSet: return read_focus_redirect(pass, value, link);
-        case Attr::Style: return read_focus_width(value, link);
-        case Attr::PreBuf: return read_text(attribute, link.prebuffer);
-        default: read_kind(attribute, link); return read_focus_hint(pass, attribute, link.hints);
+        case Attr::OnFocus: open.has_handlers = true; break;
+        case Attr::OnFocusLoad: link.follows_on_focus = true; break;
+        case Attr::UpnpAv: link.kind = link.kind | LinkKind::Upnp; break;
+        case Attr::Pod: read_pod(value, link); break;
+        case Attr::File: read_file_access(value, link.file); break;
+        case Attr::OnFocusSet: read_focus_redirect(pass, value, link); break;
+        case Attr::Style: read_focus_width(value, link); break;
+        case Attr::PreBuf: read_text(attribute, link.prebuffer); break;
+        default:
+            read_kind(attribute, link);
+            read_focus_hint(pass, attribute, link.hints);
+            break;
     }
 }
 
@@ -191,12 +198,12 @@ void close_link(RenderState& pass) {
 
 void read_focus_hint(RenderState& pass, const Attribute& attribute, FocusHints& hints) {
     switch (attribute.code) {
-        case Attr::Alt: return read_text(attribute, hints.title);
-        case Attr::OnKeyUpSet: return read_direction_target(pass, attribute, hints.up);
-        case Attr::OnKeyDownSet: return read_direction_target(pass, attribute, hints.down);
-        case Attr::OnKeyLeftSet: return read_direction_target(pass, attribute, hints.left);
-        case Attr::OnKeyRightSet: return read_direction_target(pass, attribute, hints.right);
-        default: return;
+        case Attr::Alt: read_text(attribute, hints.title); break;
+        case Attr::OnKeyUpSet: read_direction_target(pass, attribute, hints.up); break;
+        case Attr::OnKeyDownSet: read_direction_target(pass, attribute, hints.down); break;
+        case Attr::OnKeyLeftSet: read_direction_target(pass, attribute, hints.left); break;
+        case Attr::OnKeyRightSet: read_direction_target(pass, attribute, hints.right); break;
+        default: break;
     }
 }
 

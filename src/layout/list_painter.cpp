@@ -10,7 +10,7 @@ constexpr int kScrollBarWidth = 16;  // and the height of its buttons
 constexpr int kFewestRowsWithTrack = 3;
 constexpr int kHeadingLineLeft = 6;
 constexpr int kHeadingLineRight = 29;
-constexpr Point kTextAreaInset{kControlTextInset.x, 11};
+constexpr Point kTextAreaInset = {kControlTextInset.x, 11};
 
 // Within its button, for the left half; the right half mirrors it.
 struct Arrow {
@@ -18,8 +18,8 @@ struct Arrow {
     Point tip;
 };
 
-constexpr Arrow kDownArrow{{4, 6}, {7, 9}};
-constexpr Arrow kUpArrow{{4, 9}, {7, 6}};
+constexpr Arrow kDownArrow = {{4, 6}, {7, 9}};
+constexpr Arrow kUpArrow = {{4, 9}, {7, 6}};
 
 struct ShownRows {
     int first = 0;
@@ -103,8 +103,9 @@ void paint_options(const ControlJob& job, const SelectList& list, ShownRows rows
     for (int index = rows.first; index < rows.end(); ++index) {
         if (has_bar(job, list, index)) paint_option_bar(job, index - rows.first);
     }
-    for (int index = rows.first; index < rows.end(); ++index)
+    for (int index = rows.first; index < rows.end(); ++index) {
         paint_option_label(job, list.options[index], index - rows.first, index == list.current);
+    }
 }
 
 void paint_lines(const ControlJob& job, const TextArea& area, ShownRows rows) {
@@ -130,8 +131,11 @@ void paint_select(const ControlJob& job) {
         rows.count = static_cast<int>(list->options.size());
         paint_options(job, *list, rows);
     }
-    if (rows.room > 1) return paint_scroll_bar(job, rows);
-    paint_down_button(job, rows.count > 1);
+    if (rows.room > 1) {
+        paint_scroll_bar(job, rows);
+    } else {
+        paint_down_button(job, rows.count > 1);
+    }
 }
 
 void paint_text_area(const ControlJob& job) {

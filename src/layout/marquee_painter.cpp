@@ -23,9 +23,10 @@ void restore_screen_below(Marquee& marquee, Rect box) {
 Rect paint_content(const Marquee& marquee, Rect box, Point offset) {
     const Rect whole = Rect::at(box.corner() + offset, marquee.content_size);
     const Rect shown = intersection(whole, box);
-    if (!shown.empty())
+    if (!shown.empty()) {
         blend_pixmap(marquee.content, Rect::at(shown.corner() - whole.corner(), shown.size()),
                      shown.corner());
+    }
     return shown;
 }
 
@@ -52,8 +53,9 @@ void paint_marquee(const PaintJob& job) {
 
     const Rect shown = paint_content(marquee, job.box, marquee.offset);
     const bool moving = marquee.step > 0 && marquee.pause == 0;
-    if (moving && job.focused && marquee.behaviour == Marquee::Behaviour::Focus)
+    if (moving && job.focused && marquee.behaviour == Marquee::Behaviour::Focus) {
         paint_next_round(marquee, job.box, shown.size());
+    }
 }
 
 }  // namespace vexa

@@ -47,7 +47,10 @@ void open_marquee(LayoutState& state, Atom& atom) {
     if (atom.flags.positioned() || state.marquee_depth >= kMaxMarqueeDepth) {
         // Its content is left to flow as if there were no marquee.
         marquee.last = &atom;
-        if (atom.flags.positioned()) return place_positioned(state, atom);
+        if (atom.flags.positioned()) {
+            place_positioned(state, atom);
+            return;
+        }
         atom.flags.hidden = true;
         return;
     }

@@ -27,8 +27,9 @@ struct Track {
 
 Track track_of(Atom& atom) {
     Marquee& marquee = atom.marquee();
-    if (marquee.vertical())
+    if (marquee.vertical()) {
         return {marquee.offset.y, atom.height, marquee.content_size.height, marquee.forward()};
+    }
     return {marquee.offset.x, atom.width, marquee.content_size.width, marquee.forward()};
 }
 

@@ -17,8 +17,9 @@ void read_margin_width(RenderState& pass, const Attribute& attribute) {
 // A background that came from a META element stays.
 void read_background(RenderState& pass, const Attribute& attribute) {
     const Object& body = pass.walk.object();
-    if (image_of(body) == pass.page.background)
+    if (image_of(body) == pass.page.background) {
         pass.page.background = request_image(pass, body, attribute.value, Tag::Body);
+    }
 }
 
 void read_media_kind(const Attribute& attribute, MediaLists& lists) {
@@ -56,30 +57,31 @@ void base_attribute(RenderState& pass, const Attribute& attribute) {
 void body_attribute(RenderState& pass, const Attribute& attribute) {
     PageRecord& page = pass.page;
     switch (attribute.code) {
-        case Attr::Text: return read_colour(attribute, pass.entry().colour);
-        case Attr::Link: return read_colour(attribute, pass.link_colour);
+        case Attr::Text: read_colour(attribute, pass.entry().colour); break;
+        case Attr::Link: read_colour(attribute, pass.link_colour); break;
         case Attr::ALink:
-        case Attr::FocusText: return read_colour(attribute, page.colours.focus_text);
+        case Attr::FocusText: read_colour(attribute, page.colours.focus_text); break;
         case Attr::FocusColor: read_colour(attribute, page.colours.focus_frame); [[fallthrough]];
-        case Attr::FocusHighlight: return read_colour(attribute, page.colours.focus_bar);
+        case Attr::FocusHighlight: read_colour(attribute, page.colours.focus_bar); break;
         case Attr::MarginHeight:
             if (attribute.value) page.origin.y = page.margins.top + atooi(*attribute.value);
-            return;
-        case Attr::MarginWidth: return read_margin_width(pass, attribute);
-        case Attr::Background: return read_background(pass, attribute);
+            break;
+        case Attr::MarginWidth: read_margin_width(pass, attribute); break;
+        case Attr::Background: read_background(pass, attribute); break;
         case Attr::OnLoad:
             if (!page.layout.onload_element) page.layout.onload_element = pass.walk.object();
-            return;
+            break;
         case Attr::OnLoadSet:
-            if (!page.layout.first_focus && attribute.value)
+            if (!page.layout.first_focus && attribute.value) {
                 page.layout.first_focus = namepool_find(page, *attribute.value);
-            return;
-        case Attr::Selected: return read_media_kind(attribute, page.media_lists);
-        case Attr::Vod: return read_media_list(attribute, page.media_lists.video);
-        case Attr::Aod: return read_media_list(attribute, page.media_lists.audio);
-        case Attr::Pod: return read_media_list(attribute, page.media_lists.photo);
-        case Attr::File: return read_file_mode(attribute, page);
-        default: return;
+            }
+            break;
+        case Attr::Selected: read_media_kind(attribute, page.media_lists); break;
+        case Attr::Vod: read_media_list(attribute, page.media_lists.video); break;
+        case Attr::Aod: read_media_list(attribute, page.media_lists.audio); break;
+        case Attr::Pod: read_media_list(attribute, page.media_lists.photo); break;
+        case Attr::File: read_file_mode(attribute, page); break;
+        default: break;
     }
 }
 

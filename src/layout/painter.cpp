@@ -72,8 +72,9 @@ void paint_image(const PaintJob& job) {
     } else if (!decoded && std::min(job.atom.width, job.atom.height) >= 2 * kMissingPictureFrameWidth) {
         paint_frame(frame, kBevelDark, kMissingPictureFrameWidth);
     }
-    if (job.focused && !swapped)
+    if (job.focused && !swapped) {
         paint_frame(frame, job.page.colours.focus_frame, focus_frame_width(frame.size()));
+    }
 }
 
 // It hangs to the left of its atom, which has no width. A number stands on the foot of the line, like text.
@@ -83,11 +84,12 @@ void paint_list_marker(const PaintJob& job) {
     x_setcolor(kBlack);
     switch (marker.style) {
         case ListStyle::None:
-        case ListStyle::Disc: return x_circle(centre, kBulletRadius);
-        case ListStyle::Circle: return x_disc(centre, kBulletRadius);
+        case ListStyle::Disc: x_circle(centre, kBulletRadius); return;
+        case ListStyle::Circle: x_disc(centre, kBulletRadius); return;
         case ListStyle::Square:
-            return x_bar({centre.x - kBulletRadius, centre.y - kBulletRadius, centre.x + kBulletRadius - 1,
-                          centre.y + kBulletRadius - 1});
+            x_bar({centre.x - kBulletRadius, centre.y - kBulletRadius, centre.x + kBulletRadius - 1,
+                   centre.y + kBulletRadius - 1});
+            return;
         case ListStyle::Numbered: break;
     }
     const std::string label = std::to_string(marker.number) + '.';
@@ -98,7 +100,10 @@ void paint_list_marker(const PaintJob& job) {
 
 void paint_rule(const PaintJob& job) {
     const Rect bar = shrunk(job.box, 0, kRuleMargin);
-    if (const Colour colour = job.atom.rule().background; colour != kNoColour) return paint_bar(bar, colour);
+    if (const Colour colour = job.atom.rule().background; colour != kNoColour) {
+        paint_bar(bar, colour);
+        return;
+    }
     paint_outline({bar.left, bar.top, bar.right, bar.bottom - 1}, kBevelLight);
 }
 
@@ -113,7 +118,10 @@ void paint_tiled(ImageRecord* image, Rect area) {
 
 void paint_background(Rect area, Colour colour, Rect covered) {
     const Rect hole = intersection(area, covered);
-    if (hole.empty()) return paint_bar(area, colour);
+    if (hole.empty()) {
+        paint_bar(area, colour);
+        return;
+    }
     paint_bar({area.left, area.top, area.right, hole.top}, colour);
     paint_bar({area.left, hole.top, hole.left, hole.bottom}, colour);
     paint_bar({hole.right, hole.top, area.right, hole.bottom}, colour);
@@ -127,8 +135,9 @@ Rect filled_part(Rect box, const Panel& panel) {
 }
 
 void paint_panel(const PaintJob& job, const Panel& panel, Colour top_left, Colour bottom_right) {
-    if (const Rect inside = filled_part(job.box, panel); !inside.empty())
+    if (const Rect inside = filled_part(job.box, panel); !inside.empty()) {
         paint_background(inside, panel.background, job.covered);
+    }
     paint_bevel(job.box, {.fill = kNoColour, .light = top_left, .dark = bottom_right, .width = panel.border});
     paint_tiled(panel.backdrop, shrunk(job.box, panel.border, panel.border));
 }
@@ -137,22 +146,22 @@ void paint_by_kind(const PaintJob& job) {
     const Atom& atom = job.atom;
     switch (atom.kind) {
         case AtomKind::Text:
-        case AtomKind::TextPiece: return paint_text(job);
-        case AtomKind::Image: return paint_image(job);
-        case AtomKind::ListMarker: return paint_list_marker(job);
-        case AtomKind::Rule: return paint_rule(job);
-        case AtomKind::Table: return paint_panel(job, atom.table(), kBevelLight, kBevelDark);
-        case AtomKind::Box: return paint_panel(job, atom.cell(), kBevelDark, kBevelLight);
-        case AtomKind::Block: return paint_panel(job, atom.block(), kBevelDark, kBevelLight);
-        case AtomKind::Control: return paint_control(job);
-        case AtomKind::Marquee: return paint_marquee(job);
+        case AtomKind::TextPiece: paint_text(job); break;
+        case AtomKind::Image: paint_image(job); break;
+        case AtomKind::ListMarker: paint_list_marker(job); break;
+        case AtomKind::Rule: paint_rule(job); break;
+        case AtomKind::Table: paint_panel(job, atom.table(), kBevelLight, kBevelDark); break;
+        case AtomKind::Box: paint_panel(job, atom.cell(), kBevelDark, kBevelLight); break;
+        case AtomKind::Block: paint_panel(job, atom.block(), kBevelDark, kBevelLight); break;
+        case AtomKind::Control: paint_control(job); break;
+        case AtomKind::Marquee: paint_marquee(job); break;
         case AtomKind::MapArea:
             if (job.focused) paint_frame(job.box, job.page.colours.focus_frame, kFocusFrameWidth);
-            return;
+            break;
         case AtomKind::LinkHolder:
         case AtomKind::SplitText:
         case AtomKind::Cell:
-        case AtomKind::LineBreak: return;
+        case AtomKind::LineBreak: break;
     }
 }
 
@@ -163,7 +172,7 @@ long long pixels_covered(const PaintJob& job, Size limit) {
         return part.empty() ? 0 : 1LL * part.width() * part.height();
     };
     const auto of_panel = [&](const Panel& panel) {
-        const bool filled = panel.background != kNoColour || panel.backdrop != nullptr;
+        const bool filled = panel.background != kNoColour || panel.backdrop;
         return within_limit(job.box) -
                (filled ? 0 : within_limit(shrunk(job.box, panel.border, panel.border)));
     };
@@ -189,8 +198,9 @@ void paint_page_background(PageRecord& page, const BrowserContext& context, Rect
     paint_tiled(page.background, view);
 
     const ImageRecord& logo = context.hd ? context.hd_logo : context.sd_logo;
-    if (&page == &context.top_page && page.file_mode.shows_logo && logo.entry && logo.entry->picture)
+    if (&page == &context.top_page && page.file_mode.shows_logo && logo.entry && logo.entry->picture) {
         draw_image(logo);
+    }
 }
 
 // On the target. None if the atom is hidden or out of view.
@@ -198,8 +208,9 @@ std::optional<Rect> place_in_view(const Atom& atom, const Viewport& viewport) {
     if (atom.flags.hidden) return std::nullopt;
     const Rect box = Rect::at(Point{atom.x, atom.y} + viewport.origin, {atom.width, atom.height});
     if (box.left >= viewport.limit.width || box.top >= viewport.limit.height || box.right < 1 ||
-        box.bottom < 1)
+        box.bottom < 1) {
         return std::nullopt;
+    }
     return box;
 }
 
@@ -209,14 +220,14 @@ Rect opaque_part(const Atom& atom, Rect box) {
     if (atom.kind == AtomKind::Table) panel = &atom.table();
     if (atom.kind == AtomKind::Box) panel = &atom.cell();
     if (atom.kind == AtomKind::Block) panel = &atom.block();
-    return panel != nullptr && is_opaque(panel->background) ? filled_part(box, *panel) : Rect{};
+    return panel && is_opaque(panel->background) ? filled_part(box, *panel) : Rect{};
 }
 
 std::vector<PaintJob> jobs_in_view(const PageRecord& page, const BrowserContext& context) {
     const Viewport viewport = viewport_of(page);
     Budget pixels = kPixelsPerPainting;
     std::vector<PaintJob> jobs;
-    for (const Atom* atom = page.layout.atoms; atom != nullptr; atom = atom->next) {
+    for (const Atom* atom = page.layout.atoms; atom; atom = atom->next) {
         const std::optional<Rect> box = place_in_view(*atom, viewport);
         if (!box) continue;
         const PaintJob job{*atom, page, context, *box, false};
@@ -248,9 +259,9 @@ Viewport viewport_of(const PageRecord& page) {
 }
 
 bool looks_focused(const Atom& atom, const PageRecord& page) {
-    if (page.focused == nullptr) return false;
+    if (!page.focused) return false;
     if (atom.is_control()) return page.focused == &atom;
-    return atom.link != nullptr && atom.link == page.focused->link;
+    return atom.link && atom.link == page.focused->link;
 }
 
 void paint_outline(Rect corners, Colour colour) {

@@ -16,19 +16,23 @@ void place_box(LayoutState& state, Atom& atom) {
     switch (atom.kind) {
         case AtomKind::MapArea:
         case AtomKind::SplitText: return;
-        case AtomKind::Table: return open_table(state, atom);
-        case AtomKind::Cell: return open_cell(state, atom);
-        case AtomKind::Marquee: return open_marquee(state, atom);
+        case AtomKind::Table: open_table(state, atom); return;
+        case AtomKind::Cell: open_cell(state, atom); return;
+        case AtomKind::Marquee: open_marquee(state, atom); return;
         default: break;
     }
-    if (atom.flags.positioned()) return place_positioned(state, atom);
-    if (atom.kind == AtomKind::Block) return open_block(state, atom);
-    place_inline(state, atom);
+    if (atom.flags.positioned()) {
+        place_positioned(state, atom);
+    } else if (atom.kind == AtomKind::Block) {
+        open_block(state, atom);
+    } else {
+        place_inline(state, atom);
+    }
 }
 
 void close_containers_ending_at(LayoutState& state, Atom& atom) {
     bool ends_table = false;
-    while (!state.open.empty() && (state.open.back().end == atom.next || atom.next == nullptr)) {
+    while (!state.open.empty() && (state.open.back().end == atom.next || !atom.next)) {
         const AtomKind kind = state.open.back().atom->kind;
         ends_table |= kind == AtomKind::Table;
         switch (kind) {
@@ -42,8 +46,11 @@ void close_containers_ending_at(LayoutState& state, Atom& atom) {
 
 // The positioned atoms that follow still take their place from this line.
 void end_line_at(LayoutState& state, const Atom& atom) {
-    if (!atom.flags.positioned()) return layout_finish_line(state);
-    state.flow.line.interruption = Line::Interruption::Ended;
+    if (!atom.flags.positioned()) {
+        layout_finish_line(state);
+    } else {
+        state.flow.line.interruption = Line::Interruption::Ended;
+    }
 }
 
 // Returns the atom to go on with.
@@ -61,7 +68,7 @@ Atom* place_atom(LayoutState& state, Atom& atom) {
 void place_atoms(LayoutState& state) {
     Atom* atom = state.page.layout.atoms;
     try {
-        while (atom != nullptr) atom = place_atom(state, *atom);
+        while (atom) atom = place_atom(state, *atom);
         layout_finish_line(state);
     } catch (const std::bad_alloc&) {
         // The page ends before whatever is still open.
@@ -69,7 +76,7 @@ void place_atoms(LayoutState& state) {
             atom = state.open.front().atom;
             state.flow = state.open.front().outer;
         }
-        for (; atom != nullptr; atom = atom->next) atom->flags.hidden = true;
+        for (; atom; atom = atom->next) atom->flags.hidden = true;
     }
 }
 
@@ -81,7 +88,7 @@ void move_with_anchor(Atom& atom, const Atom& anchor) {
 }
 
 void place_map_areas(PageRecord& page) {
-    for (Atom* atom = page.layout.atoms; atom != nullptr; atom = atom->next) {
+    for (Atom* atom = page.layout.atoms; atom; atom = atom->next) {
         if (atom->kind != AtomKind::MapArea) continue;
         if (const Atom* picture = box_of(atom->area().map)) {
             atom->x = bounded(atom->left + picture->x);

@@ -41,7 +41,7 @@ Atom& append_atom(RenderState& pass, AtomKind kind) {
     atom.height = entry.height;
     atom.left = entry.left;
     atom.top = entry.top;
-    if (pass.link() != nullptr && kind != AtomKind::Control) join_link(pass.links.back(), atom);
+    if (pass.link() && kind != AtomKind::Control) join_link(pass.links.back(), atom);
 
     if (advances_pen(atom)) {
         pass.pen = bounded(pass.pen + atom.width);

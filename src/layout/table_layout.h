@@ -41,7 +41,7 @@ inline int slack_of(const TableColumn& column) {
     return std::max(column.maximum - column.minimum, 0);
 }
 
-inline int equal_weight(const TableColumn&) {
+inline int equal_weight(const TableColumn& /*column*/) {
     return 1;
 }
 

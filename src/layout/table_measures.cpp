@@ -28,8 +28,10 @@ void share_out(Columns columns, int TableColumn::*width, long long extra, Column
 void fit_minimum(Columns columns, int needed, int spacing) {
     const long long extra = needed - span_width(columns, &TableColumn::minimum, spacing);
     if (extra <= 0) return;
-    if (needed < span_width(columns, &TableColumn::maximum, spacing))
-        return share_out(columns, &TableColumn::minimum, extra, slack_of);
+    if (needed < span_width(columns, &TableColumn::maximum, spacing)) {
+        share_out(columns, &TableColumn::minimum, extra, slack_of);
+        return;
+    }
 
     for (TableColumn& column : columns) grow_to(column.minimum, column.maximum);
     const long long missing = needed - span_width(columns, &TableColumn::minimum, spacing);
@@ -44,7 +46,10 @@ void fit_maximum(Columns columns, int preferred, int spacing) {
     if (extra <= 0) return;
     const auto is_free = [](const TableColumn& column) { return !column.wanted.given(); };
     auto free_left = std::ranges::count_if(columns, is_free);
-    if (free_left == 0) return share_out(columns, &TableColumn::maximum, extra, maximum_of);
+    if (free_left == 0) {
+        share_out(columns, &TableColumn::maximum, extra, maximum_of);
+        return;
+    }
 
     for (TableColumn& column : columns) {
         if (!is_free(column)) continue;
@@ -81,7 +86,7 @@ int start_at_minimum(TableLayout& layout) {
 
 // These two settle the width that was asked for, and return the least that the table can be given.
 int settle_nested_width(TableLayout& layout, int narrowest, const OpenTable& outer) {
-    if (layout.width.in_pixels() && outer.cell_atom != nullptr && outer.cell.colspan == 1) {
+    if (layout.width.in_pixels() && outer.cell_atom && outer.cell.colspan == 1) {
         Length& wanted = outer.layout->columns[static_cast<size_t>(outer.cell.column)].wanted;
         wanted = std::max(wanted, layout.width);
         grow_to(layout.width.value, narrowest);
@@ -124,7 +129,7 @@ void measure_table(RenderState& pass) {
     TableLayout& layout = *table.layout;
     fit_spanning_cells(table);
     const int narrowest = start_at_minimum(layout);
-    const int least = layout.outer != nullptr
+    const int least = layout.outer
                           ? settle_nested_width(layout, narrowest, pass.tables[pass.tables.size() - 2])
                           : settle_outermost_width(layout, narrowest, pass.page.view_content_width());
     grow_to(pass.extent.content_width, least + layout.atom->left);

@@ -17,7 +17,7 @@ int available_width(const LayoutState& state, const Atom& atom) {
     if (layout.width.in_pixels()) return std::min(layout.width.value, limit);
 
     // An outermost table goes by the view, however wide the document or the block around it is.
-    const int base = layout.outer != nullptr ? limit - atom.left : state.page.view_content_width();
+    const int base = layout.outer ? limit - atom.left : state.page.view_content_width();
     return layout.width.in_percent() ? bounded(1LL * base * layout.width.value / kWholePercent) : base;
 }
 
@@ -52,8 +52,11 @@ void close_cell(LayoutState& state, TableLayout& layout) {
 }
 
 void leave_present_flow(LayoutState& state, Container& table) {
-    if (state.cells.size() == table.first_cell) return leave_outer_flow(state, table);
-    close_cell(state, *table.atom->table().layout);
+    if (state.cells.size() == table.first_cell) {
+        leave_outer_flow(state, table);
+    } else {
+        close_cell(state, *table.atom->table().layout);
+    }
 }
 
 void stretch_spanned_rows(TableLayout& layout, Cells cells) {

@@ -40,8 +40,10 @@ void ask_for_width(TableColumn& column, Length width) {
 // The next column that no cell from a row above reaches into.
 int free_column(const OpenTable& table) {
     int column = table.next_column;
-    while (column < kMaxTableColumns && table.free_from_row[static_cast<size_t>(column)] >= table.row_count())
+    while (column < kMaxTableColumns &&
+           table.free_from_row[static_cast<size_t>(column)] >= table.row_count()) {
         ++column;
+    }
     return column;
 }
 
@@ -99,11 +101,11 @@ void start_table(RenderState& pass) {
 
 void table_attribute(RenderState& pass, const Attribute& attribute) {
     switch (attribute.code) {
-        case Attr::CellPadding: return read_number(attribute, pass.entry().padding);
-        case Attr::CellSpacing: return read_number(attribute, pass.entry().spacing);
-        case Attr::Width: return read_box_width(attribute, pass.tables.back().layout->width);
-        case Attr::Background: return read_backdrop(pass, attribute);
-        default: return;
+        case Attr::CellPadding: read_number(attribute, pass.entry().padding); break;
+        case Attr::CellSpacing: read_number(attribute, pass.entry().spacing); break;
+        case Attr::Width: read_box_width(attribute, pass.tables.back().layout->width); break;
+        case Attr::Background: read_backdrop(pass, attribute); break;
+        default: break;
     }
 }
 
@@ -124,9 +126,9 @@ void close_table(RenderState& pass) {
     pass.extent = pass.entry().outer_extent;
     if (table.foot && table.foot->last != pass.last_atom()) move_after(*table.foot, *pass.last_atom());
 
-    if (layout.atom != nullptr && layout.atom == pass.last_atom()) {
+    if (layout.atom && layout.atom == pass.last_atom()) {
         take_back_atom(pass);
-    } else if (layout.atom != nullptr) {
+    } else if (layout.atom) {
         layout.last = pass.last_atom();
         layout.last->flags.ends_line = true;
         measure_table(pass);
@@ -138,10 +140,12 @@ void start_row_group(RenderState& pass) {
     OpenTable& table = pass.tables.back();
     table.group_start = pass.open_atom;
     table.section = TableSection::Body;
-    if (pass.node().tag == Tag::THead && !std::exchange(table.has_head, true))
+    if (pass.node().tag == Tag::THead && !std::exchange(table.has_head, true)) {
         table.section = TableSection::Head;
-    if (pass.node().tag == Tag::TFoot && !std::exchange(table.has_foot, true))
+    }
+    if (pass.node().tag == Tag::TFoot && !std::exchange(table.has_foot, true)) {
         table.section = TableSection::Foot;
+    }
 
     pass.entry().kind = ElementKind::RowGroup;
     stop_inheriting_align(pass.entry().align, Alignment::Vertical::Middle);
@@ -170,8 +174,9 @@ void start_row(RenderState& pass) {
 }
 
 void row_attribute(RenderState& pass, const Attribute& attribute) {
-    if (attribute.code == Attr::Height)
+    if (attribute.code == Attr::Height) {
         grow_to(pass.tables.back().layout->row_heights.back(), atooi(attribute.value.value_or("")));
+    }
 }
 
 void start_cell(RenderState& pass) {
@@ -192,13 +197,13 @@ void start_cell(RenderState& pass) {
 void cell_attribute(RenderState& pass, const Attribute& attribute) {
     Cell& cell = pass.tables.back().cell;
     switch (attribute.code) {
-        case Attr::ColSpan: return read_span(attribute, cell.colspan, kMaxTableColumns - cell.column);
-        case Attr::RowSpan: return read_span(attribute, cell.rowspan, kMaxTableRows);
-        case Attr::Width: return read_length(attribute, pass.entry().width);
-        case Attr::Height: return read_number(attribute, pass.entry().height);
-        case Attr::NoWrap: pass.entry().flags.no_wrap = true; return;
-        case Attr::Background: return read_backdrop(pass, attribute);
-        default: return;
+        case Attr::ColSpan: read_span(attribute, cell.colspan, kMaxTableColumns - cell.column); break;
+        case Attr::RowSpan: read_span(attribute, cell.rowspan, kMaxTableRows); break;
+        case Attr::Width: read_length(attribute, pass.entry().width); break;
+        case Attr::Height: read_number(attribute, pass.entry().height); break;
+        case Attr::NoWrap: pass.entry().flags.no_wrap = true; break;
+        case Attr::Background: read_backdrop(pass, attribute); break;
+        default: break;
     }
 }
 
@@ -231,7 +236,7 @@ void finish_cell(RenderState& pass) {
 void close_cell(RenderState& pass) {
     OpenTable& table = pass.tables.back();
     const Atom* atom = std::exchange(table.cell_atom, nullptr);
-    if (atom == nullptr) return;
+    if (!atom) return;
     render_newline(pass);
 
     const Cell& cell = table.cell;
@@ -280,8 +285,9 @@ void close_columns(RenderState& pass) {
     if (!width.given()) return;
 
     cover_columns(*table.layout, table.cols_taken);
-    for (int column = first; column < table.cols_taken; ++column)
+    for (int column = first; column < table.cols_taken; ++column) {
         ask_for_width(table.layout->columns[static_cast<size_t>(column)], width);
+    }
 }
 
 }  // namespace vexa

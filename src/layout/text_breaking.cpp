@@ -30,7 +30,7 @@ Atom& duplicate_data(PagePool& pool, Atom& atom) {
     copy = atom;
     copy.kind = AtomKind::TextPiece;
     copy.prev = &atom;
-    if (atom.next != nullptr) atom.next->prev = &copy;
+    if (atom.next) atom.next->prev = &copy;
     atom.next = &copy;
     return copy;
 }
@@ -109,7 +109,7 @@ Atom* break_within(LayoutState& state, size_t index, size_t offset, Atom& follow
     const FontInfo font = font_of(state, atom);
     const int tail_width = text_width_ex(font, atom.text().text.substr(offset));
     Atom* tail = end_line_with(state, atom, {offset, std::max(atom.width - tail_width, 0)}, font);
-    return tail != nullptr ? tail : after;
+    return tail ? tail : after;
 }
 
 // The atom goes on with a word that began in the atoms before it: the line ends where that word begins.
@@ -124,8 +124,9 @@ Atom* break_before_word(LayoutState& state, Atom& atom) {
 
         const std::optional<size_t> offset = last_break(earlier.text().text, state.page.encoding);
         if (offset.value_or(0) > 0) return break_within(state, index, *offset, atom);
-        if (index > start && (offset || !earlier.flags.joins_previous))
+        if (index > start && (offset || !earlier.flags.joins_previous)) {
             return break_before(state, index, atom);
+        }
     }
     return nullptr;
 }
@@ -134,9 +135,10 @@ Atom* break_text(LayoutState& state, Atom& atom) {
     const FontInfo font = font_of(state, atom);
     const std::string_view text = atom.text().text;
     const Head first = layout_word_width(font, text, {}, state.page.encoding);
-    if (state.flow.has_room(first.width))
+    if (state.flow.has_room(first.width)) {
         return end_line_with(state, atom,
                              runs_that_fit(state, font, text, likely_words(state, font, atom, first)), font);
+    }
 
     if (state.flow.line.first != &atom) {
         if (!atom.flags.joins_previous) return break_before(state, state.waiting.size(), atom);

@@ -44,7 +44,7 @@ constexpr int kMaxListedLength = 1024;
 constexpr size_t kMaxTextAreaLines = 255;
 
 std::optional<Colour> theme_colour(std::string_view name) {
-    if (!consume(name, "USER") || name.size() != 1 || vexa_page == nullptr) return std::nullopt;
+    if (!consume(name, "USER") || name.size() != 1 || !vexa_page) return std::nullopt;
     const int index = name.front() - '1';
     if (index < 0 || index >= kThemeColourCount) return std::nullopt;
     return vexa_page->theme_colours[static_cast<size_t>(index)];

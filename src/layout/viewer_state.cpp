@@ -24,9 +24,10 @@ bool same_option(const Option& a, const Option& b) {
 void restore_choice(const Control& old, Control& control) {
     const auto* chosen = std::get_if<SelectList>(&old.state);
     auto* list = std::get_if<SelectList>(&control.state);
-    if (chosen == nullptr || list == nullptr || chosen->published != list->published ||
-        old.multiple != control.multiple || !std::ranges::equal(chosen->options, list->options, same_option))
+    if (!chosen || !list || chosen->published != list->published || old.multiple != control.multiple ||
+        !std::ranges::equal(chosen->options, list->options, same_option)) {
         return;
+    }
 
     for (size_t i = 0; i < list->options.size(); ++i) list->options[i].selected = chosen->options[i].selected;
     list->current = chosen->current;
@@ -38,8 +39,9 @@ void restore_choice(const Control& old, Control& control) {
 void restore_text_area(Control& old, Control& control) {
     control.open = old.open;
     if (std::get<TextArea>(old.state).text == std::get<TextArea>(control.state).text &&
-        old.columns == control.columns && old.rows == control.rows)
+        old.columns == control.columns && old.rows == control.rows) {
         control.state = std::move(old.state);
+    }
 }
 
 void restore(Control& old, Control& control) {
@@ -48,24 +50,24 @@ void restore(Control& old, Control& control) {
         case ControlType::Text:
         case ControlType::Password:
             if (same_field) control.state = std::move(old.state);
-            return;
+            break;
         case ControlType::UrlEntry:
             if (same_field) std::get<UrlEntry>(control.state).field = std::get<UrlEntry>(old.state).field;
-            return;
+            break;
         case ControlType::Radio:
         case ControlType::Checkbox:
             if (old.checked_by_default == control.checked_by_default) control.checked = old.checked;
-            return;
-        case ControlType::Select: return restore_choice(old, control);
-        case ControlType::TextArea: return restore_text_area(old, control);
-        default: return;
+            break;
+        case ControlType::Select: restore_choice(old, control); break;
+        case ControlType::TextArea: restore_text_area(old, control); break;
+        default: break;
     }
 }
 
 }  // namespace
 
 void ViewerState::take_from(PageRecord& page) {
-    if (page.focused != nullptr) focused_ = page.focused->node;
+    if (page.focused) focused_ = page.focused->node;
     for (const Atom* atom : page.layout.controls) {
         if (!atom->control().set_by_script) controls_.emplace(atom->node.get(), std::move(atom->control()));
     }
@@ -84,25 +86,26 @@ void ViewerState::restore_controls(PageRecord& page) {
     for (const Atom* atom : page.layout.controls) {
         Control& control = atom->control();
         Control* old = former(*atom);
-        if (control.type == ControlType::Radio && control.checked &&
-            (old == nullptr || !old->checked_by_default))
+        if (control.type == ControlType::Radio && control.checked && (!old || !old->checked_by_default)) {
             checked_by_script.insert(group_of(control));
-        if (old != nullptr) restore(*old, control);
+        }
+        if (old) restore(*old, control);
     }
     if (checked_by_script.empty()) return;
     for (const Atom* atom : page.layout.controls) {
         Control& control = atom->control();
         const Control* old = former(*atom);
-        if (control.type == ControlType::Radio && old != nullptr &&
+        if (control.type == ControlType::Radio && old &&
             old->checked_by_default == control.checked_by_default &&
-            checked_by_script.contains(group_of(control)))
+            checked_by_script.contains(group_of(control))) {
             control.checked = false;
+        }
     }
 }
 
 Atom* ViewerState::find_focus(const PageRecord& page) const {
     if (!focused_) return nullptr;
-    for (Atom* atom = page.layout.atoms; atom != nullptr; atom = atom->next) {
+    for (Atom* atom = page.layout.atoms; atom; atom = atom->next) {
         if (atom->node == focused_ && atom->can_take_focus()) return atom;
     }
     return nullptr;

@@ -184,9 +184,7 @@ struct Atom {
     bool is_text() const { return kind == AtomKind::Text || kind == AtomKind::TextPiece; }
 
     // Whether the two are one thing to the focus: the same atom, or parts of one link.
-    bool belongs_with(const Atom& other) const {
-        return this == &other || (link != nullptr && link == other.link);
-    }
+    bool belongs_with(const Atom& other) const { return this == &other || (link && link == other.link); }
 
     // Those of its control or its link, if it has either.
     const FocusHints* hints() const;

@@ -14,7 +14,7 @@ std::string_view PagePool::keep(std::string_view text) {
 void PagePool::bind(const Object& node, Atom& atom) {
     if (!node) return;
     void*& slot = node.slots().render_node;
-    if (slot == nullptr) bound_.push_back(node);
+    if (!slot) bound_.push_back(node);
     slot = &atom;
 }
 

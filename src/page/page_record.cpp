@@ -30,8 +30,9 @@ ImageRecord& add_image(PageRecord& page, const Object& holder) {
 }
 
 void drop_image(PageRecord& page, ImageRecord& image) {
-    if (image.holder && image.holder.slots().render_image == &image)
+    if (image.holder && image.holder.slots().render_image == &image) {
         image.holder.slots().render_image = nullptr;
+    }
     if (page.background == &image) page.background = nullptr;
 
     // From the back: it is nearly always the one just added.

@@ -237,8 +237,9 @@ public:
     constexpr explicit NameIndex(const Named<Value> (&rows)[kCount]) : rows_(rows) {
         static_assert(kCount < kFree);
         places_.fill(kFree);
-        for (size_t row = 0; row < kCount; ++row)
+        for (size_t row = 0; row < kCount; ++row) {
             places_[place_of(rows[row].name)] = static_cast<uint8_t>(row);
+        }
     }
 
     Value operator[](std::string_view name) const {

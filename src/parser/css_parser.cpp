@@ -47,8 +47,9 @@ bool add_declaration(const Object& style, int index, std::string_view declaratio
     const size_t separator = declaration.find_last_of(kSeparators);
     if (separator == kNotFound) return false;
     std::string_view property = declaration.substr(0, separator);
-    if (const size_t earlier = property.find_last_of(kSeparators); earlier != kNotFound && earlier > 0)
+    if (const size_t earlier = property.find_last_of(kSeparators); earlier != kNotFound && earlier > 0) {
         property.remove_prefix(earlier + 1);
+    }
 
     const std::string name = member_name(property);
     const std::string_view value = declaration.substr(separator + 1);

@@ -8,15 +8,15 @@
 namespace vexa {
 namespace {
 
-constexpr size_t kMostWrittenBytes = 4 * kMebibyte;
-constexpr int kMostNestedWrites = 500;  // by scripts that were themselves written
+constexpr size_t kMaxWrittenBytes = 4 * kMebibyte;
+constexpr int kMaxNestedWrites = 500;  // by scripts that were themselves written
 
 }  // namespace
 
 bool InputChunk::may_take(std::string_view written) {
     const bool nested = rest().size() >= page_text_left_;
-    if (nested && ++nested_writes_ > kMostNestedWrites) return false;
-    if (written.size() > kMostWrittenBytes - bytes_written_) return false;
+    if (nested && ++nested_writes_ > kMaxNestedWrites) return false;
+    if (written.size() > kMaxWrittenBytes - bytes_written_) return false;
     bytes_written_ += written.size();
     return true;
 }

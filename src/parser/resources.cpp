@@ -39,8 +39,9 @@ void load_page_background(ParserState& state, const StartTag& tag) {
 }
 
 void load_table_background(ParserState& state, const StartTag& tag) {
-    if (ImageRecord* image = load_picture(state, tag.element, tag.resource_url))
+    if (ImageRecord* image = load_picture(state, tag.element, tag.resource_url)) {
         image->tile_x = image->tile_y = true;
+    }
 }
 
 void load_pictures(ParserState& state, const StartTag& tag) {
@@ -53,8 +54,9 @@ void load_pictures(ParserState& state, const StartTag& tag) {
 // waiting for as long as one script may, they can give up the rest of it, as they would a fetch.
 void let_viewer_give_up(ParserState& state) {
     if (Clock::now() - state.began < script_time_limit()) return;
-    while (!state.finished && poll_key(state.browser).type != GR_EVENT_TIMEOUT)
+    while (!state.finished && poll_key(state.browser).type != GR_EVENT_TIMEOUT) {
         state.finished = cancels_wait(key_of(state.browser.event));
+    }
 }
 
 // After a script or a sheet. Once the page has been sent elsewhere, the rest of this document must not undo

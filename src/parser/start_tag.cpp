@@ -27,8 +27,9 @@ void StartTag::note_attribute(const Object& node, Attr attribute, std::string_vi
             if (!enabled) traits.resources = false;
             break;
         case Attr::Language:
-            if (std::exchange(traits.checks_language, false))
+            if (std::exchange(traits.checks_language, false)) {
                 enabled = starts_with_ignoring_case(value, "JavaScript");
+            }
             break;
         case Attr::OnFocusSrc:
             if (std::exchange(traits.focus_image, false)) focus_image = node;

@@ -20,7 +20,7 @@ constexpr size_t kLongestToken = 23360;  // of a text node, and of a tag after i
 
 // A tag whose quotes hide its end is scanned for its whole allowed length, in vain. After this many of them a
 // tag ends at the next '>' or not at all.
-constexpr int kMostRunawayTags = 64;
+constexpr int kMaxRunawayTags = 64;
 
 struct RawElement {
     Tag tag;
@@ -101,8 +101,9 @@ private:
         const std::string_view run = rest.substr(0, rest.find('<'));
         const auto start = static_cast<std::ptrdiff_t>(text_.size());
         append_collapsed(text_, run, text_.ends_with(' '));
-        if (state_.page.encoding == Encoding::Latin1)
+        if (state_.page.encoding == Encoding::Latin1) {
             std::replace(text_.begin() + start, text_.end(), kLatin1NoBreakSpace, ' ');
+        }
         input_.skip(run.size());
     }
 
@@ -153,7 +154,7 @@ private:
     std::optional<size_t> scan_within_limit() {
         const size_t first_end = input_.find_tag_end();
         if (first_end >= kLongestToken) return std::nullopt;
-        if (runaway_tags_ >= kMostRunawayTags) return scan_up_to(first_end);
+        if (runaway_tags_ >= kMaxRunawayTags) return scan_up_to(first_end);
 
         const auto length = scan_tag(input_.rest().substr(0, kLongestToken), token_);
         if (!length) ++runaway_tags_;

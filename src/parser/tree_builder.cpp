@@ -33,8 +33,9 @@ void add_attribute(ParserState& state, StartTag& tag, std::string_view entry, in
     const size_t equals = entry.find('=');
     const std::string_view name = entry.substr(0, equals);
     std::optional<std::string_view> value;
-    if (equals != kNotFound)
+    if (equals != kNotFound) {
         value = decode_entities(state.page.encoding, entry.substr(equals + 1), state.decoded);
+    }
 
     const Object node = DOM_create_node(NodeType::Attribute, name, value, tag.element, index);
     const Attr attribute = attr2num(name);
@@ -54,8 +55,9 @@ void add_attributes(ParserState& state, StartTag& tag, std::string_view entries)
 // Lists the element in one of its owner's collections, and makes it a member under its name.
 void register_with(const Object& owner, Name collection, const StartTag& tag) {
     append_item(seGetObjectEx(owner, collection), tag.element);
-    if (!tag.name.empty() && std::ranges::count(kStructuralMembers, tag.name) == 0)
+    if (!tag.name.empty() && std::ranges::count(kStructuralMembers, tag.name) == 0) {
         sePutObjectEx(owner, tag.name, tag.element);
+    }
 }
 
 void register_form(PageRecord& page, const StartTag& tag) {

@@ -45,8 +45,9 @@ std::optional<GrEvent> take_key(IDirectFBEventBuffer* events, bool& woken) {
     while (events->HasEvent(events) == DFB_OK) {
         DFBEvent event;
         DFB_CHECK(events->GetEvent(events, &event));
-        if (event.clazz == DFEC_WINDOW && event.window.type == DWET_KEYDOWN)
+        if (event.clazz == DFEC_WINDOW && event.window.type == DWET_KEYDOWN) {
             return GrEvent{GR_EVENT_KEY_DOWN, static_cast<uint32_t>(event.window.key_symbol)};
+        }
         if (event.clazz == DFEC_USER) woken = true;
     }
     return std::nullopt;
@@ -85,9 +86,10 @@ bool timers_occupy(PageRecord& page, const Wait& wait) {
 GrEvent next_event(BrowserContext* context, const Wait& wait) {
     PageRecord* page = context ? context->current_page : nullptr;
     if (page && wait.fires_timers && timers_occupy(*page, wait)) return kTimeOut;
-    if (context && context->injected_key != RemoteKey::None)
+    if (context && context->injected_key != RemoteKey::None) {
         return {GR_EVENT_KEY_DOWN,
                 static_cast<uint32_t>(std::exchange(context->injected_key, RemoteKey::None))};
+    }
     const HostWindow* window = application_window();
     return window ? GrGetNextEventTimeout(window->events, wait) : kTimeOut;
 }
@@ -152,11 +154,11 @@ void handle_event(AppRecord& app, BrowserRecord& browser, const GrEvent& event) 
         if (handler) handler(records...);
     };
     switch (event.type) {
-        case GR_EVENT_KEY_DOWN: return call(event_handlers.key_down, browser);
-        case GR_EVENT_CHILD_EXIT: return call(event_handlers.child_exit, browser);
-        case GR_EVENT_CLOSE_REQUEST: return call(event_handlers.close_request, browser);
-        case GR_EVENT_TIMEOUT: return call(event_handlers.timeout, app, browser);
-        case GR_EVENT_CONSUMED: return;
+        case GR_EVENT_KEY_DOWN: call(event_handlers.key_down, browser); break;
+        case GR_EVENT_CHILD_EXIT: call(event_handlers.child_exit, browser); break;
+        case GR_EVENT_CLOSE_REQUEST: call(event_handlers.close_request, browser); break;
+        case GR_EVENT_TIMEOUT: call(event_handlers.timeout, app, browser); break;
+        case GR_EVENT_CONSUMED: break;
     }
 }
 

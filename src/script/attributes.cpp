@@ -33,7 +33,7 @@ void set_value(const Object& attribute, std::string_view value) {
 // The layout cannot tell by itself when a script empties a field that the page gave as empty.
 void overrule_viewer(const Object& element, std::string_view attribute) {
     const Atom* box = box_of(element);
-    if (box == nullptr || !box->is_control() || box->node != element) return;
+    if (!box || !box->is_control() || box->node != element) return;
     Control& control = box->control();
     if (attribute == (control.is_tickable() ? "checked" : "value")) control.set_by_script = true;
 }

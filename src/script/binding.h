@@ -15,14 +15,15 @@ namespace vexa {
 
 template <typename Parameter>
 auto argument_as(const Call& call, int index) {
-    if constexpr (std::is_same_v<Parameter, bool>)
+    if constexpr (std::is_same_v<Parameter, bool>) {
         return call.boolean(index);
-    else if constexpr (std::is_same_v<Parameter, int>)
+    } else if constexpr (std::is_same_v<Parameter, int>) {
         return call.number(index);
-    else if constexpr (std::is_same_v<Parameter, std::string_view>)
+    } else if constexpr (std::is_same_v<Parameter, std::string_view>) {
         return call.text(index);
-    else
+    } else {
         return call.object(index);
+    }
 }
 
 // The braces fix the order of the conversions, which can run script.
@@ -40,16 +41,21 @@ inline void set_result(Call& call, const Object& result) {
 }
 
 inline void set_result(Call& call, const std::optional<std::string>& result) {
-    result ? call.return_text(*result) : call.return_null();
+    if (result) {
+        call.return_text(*result);
+    } else {
+        call.return_null();
+    }
 }
 
 template <typename Result, typename... Parameters>
 void call_on_self(Call& call, Result (*operation)(const Object&, Parameters...)) {
     const auto arguments = arguments_as<Parameters...>(call, std::index_sequence_for<Parameters...>());
-    if constexpr (std::is_void_v<Result>)
+    if constexpr (std::is_void_v<Result>) {
         std::apply(operation, arguments);
-    else
+    } else {
         set_result(call, std::apply(operation, arguments));
+    }
 }
 
 template <auto kOperation>

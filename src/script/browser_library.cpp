@@ -65,8 +65,11 @@ void BrowserLib_prompt(Call& call) {
     const std::string shown = to_utf8(offered, encoding);
 
     const auto answer = ask_viewer(call, popup_prompt, {.title = title, .text = shown});
-    if (!answer) return call.return_null();
-    call.return_text(answer == shown ? offered : from_utf8(*answer, encoding));
+    if (!answer) {
+        call.return_null();
+    } else {
+        call.return_text(answer == shown ? offered : from_utf8(*answer, encoding));
+    }
 }
 
 // ---- Timers ----
@@ -74,8 +77,9 @@ void BrowserLib_prompt(Call& call) {
 void set_timer(Call& call, Repeat repeat) {
     std::string code = call.text(0);
     const int32_t ms = call.number(1);
-    if (const auto timer = set_script_timer(current_page(), std::move(code), ms, repeat))
+    if (const auto timer = set_script_timer(current_page(), std::move(code), ms, repeat)) {
         call.return_number(*timer);
+    }
 }
 
 void BrowserLib_setTimeout(Call& call) {
@@ -94,7 +98,7 @@ constexpr NativeFunction BrowserLib_clearInterval = BrowserLib_clearTimeout;
 
 // ---- Location and history ----
 
-void BrowserLib_location_reload(Call&) {
+void BrowserLib_location_reload(Call& /*call*/) {
     current_page().refresh.reset();
     current_page().request(PageState::Load);
 }
@@ -107,22 +111,23 @@ void BrowserLib_location_replace(Call& call) {
     if (const auto url = current_page().resolve(call.text(0))) backforward_history(current_page(), 0, url);
 }
 
-void BrowserLib_history_back(Call&) {
+void BrowserLib_history_back(Call& /*call*/) {
     backforward_history(current_page(), -1);
 }
 
-void BrowserLib_history_forward(Call&) {
+void BrowserLib_history_forward(Call& /*call*/) {
     backforward_history(current_page(), 1);
 }
 
 void BrowserLib_history_go(Call& call) {
     const std::string where = call.text(0);
-    if (where.starts_with('-'))
+    if (where.starts_with('-')) {
         backforward_history(current_page(), -leading_number(where.substr(1)));
-    else if (!where.empty() && is_digit(where.front()))
+    } else if (!where.empty() && is_digit(where.front())) {
         backforward_history(current_page(), leading_number(where));
-    else if (const auto url = current_page().resolve(where))
+    } else if (const auto url = current_page().resolve(where)) {
         backforward_history(current_page(), -1, url);
+    }
 }
 
 // Takes the end of `text` off it, from the first `mark` on.
@@ -148,9 +153,9 @@ void fill_location(const Object& location, std::string_view url) {
 
 // ---- Functions that only say that they were called ----
 
-#define VEXA_PRINT_ONLY(name, line) \
-    void BrowserLib_##name(Call&) { \
-        std::puts(line "\r");       \
+#define VEXA_PRINT_ONLY(name, line)          \
+    void BrowserLib_##name(Call& /*call*/) { \
+        std::puts(line "\r");                \
     }
 VEXA_PRINT_ONLY(window_focus, "Windowfocus")
 VEXA_PRINT_ONLY(window_scroll, "Windowscroll")

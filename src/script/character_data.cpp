@@ -59,8 +59,9 @@ Object split_text(const Object& node, int offset) {
 
     const Object parent = seGetObjectEx(node, Name::parentNode);
     const Object siblings = children_of(parent);
-    if (const auto index = index_of(siblings, node))
+    if (const auto index = index_of(siblings, node)) {
         insert_before(parent, rest, item_at(siblings, *index + 1));
+    }
     return rest;
 }
 

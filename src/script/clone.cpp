@@ -96,8 +96,9 @@ Object clone_children(const Object& owner) {
     const Object holder = make_element(*owner.context(), "", {});
     copy_descendants(owner, holder);
     Object list = children_of(holder);
-    for (int index = 0; const Object copy = item_at(list, index); ++index)
+    for (int index = 0; const Object copy = item_at(list, index); ++index) {
         sePutNullEx(copy, Name::parentNode);
+    }
     return list;
 }
 
@@ -119,8 +120,9 @@ Object replica_node_object(const Object& source) {
 
 void replica_node_object(const Object& source, const Object& target, Key member) {
     const Object copy = replica_node_object(source);
-    if (const Object link = seGetObjectEx(source, Name::_prototype))
+    if (const Object link = seGetObjectEx(source, Name::_prototype)) {
         sePutObjectEx(copy, Name::_prototype, replica_node_object(link));
+    }
     sePutObjectEx(target, member, copy);
 }
 

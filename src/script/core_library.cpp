@@ -18,10 +18,14 @@ namespace {
 void insert_child(Call& call) {
     const Object parent = call.self();
     const Object child = call.object(0);
-    if (!can_adopt(parent, child)) return call.return_null();
+    if (!can_adopt(parent, child)) {
+        call.return_null();
+        return;
+    }
     const ValueType reference = call.type(1);
-    if (reference == ValueType::Object || reference == ValueType::Null || reference == ValueType::Undefined)
+    if (reference == ValueType::Object || reference == ValueType::Null || reference == ValueType::Undefined) {
         insert_before(parent, child, call.object(1));
+    }
     call.return_object(child);
 }
 
@@ -135,7 +139,7 @@ constexpr Interface kInterfaces[] = {
 VEXA_METHODS(VEXA_NAME_METHOD)
 constexpr Method kMethods[] = {VEXA_METHODS(VEXA_LIST_METHOD)};
 
-constexpr Library kLibrary{kInterfaces, kMethods};
+constexpr Library kLibrary = {kInterfaces, kMethods};
 constexpr auto DOMCoreLibrary = table_of<kLibrary>();
 
 }  // namespace

@@ -39,8 +39,9 @@ Object window_of(ScriptContext& context) {
 
 Object InitializeLib_DOM(ScriptContext& context) {
     if (!Initialize_DOMCoreLib(context) || !Initialize_DOMHTMLLib(context) ||
-        !Initialize_DOMStyleLib(context))
+        !Initialize_DOMStyleLib(context)) {
         return {};
+    }
     make_blank_nodes(context);
 
     Object document = make_document(context);

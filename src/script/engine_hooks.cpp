@@ -40,7 +40,7 @@ std::tm in_like_year(uint32_t seconds_since_1900) {
 
 }  // namespace
 
-void ErrorFunction(std::string_view) {}
+void ErrorFunction(std::string_view /*message*/) {}
 
 std::optional<std::string> ToolkitAppGetSource(const std::string& path) {
     auto source = read_file(path, kScriptFileLimit);

@@ -21,7 +21,10 @@ void write_line(Call& call) {
 // The pool knows only the first element of a name.
 void elements_by_name(Call& call) {
     const Object element = element_by_name(call.context(), call.text(0));
-    if (!element) return call.return_null();
+    if (!element) {
+        call.return_null();
+        return;
+    }
     const Object list = seMakeObject(call.context());
     append_item(list, element);
     call.return_object(list);
@@ -78,7 +81,7 @@ constexpr Interface kInterfaces[] = {VEXA_INHERITS(HTMLDOMImplementation, DOMImp
 VEXA_METHODS(VEXA_NAME_METHOD)
 constexpr Method kMethods[] = {VEXA_METHODS(VEXA_LIST_METHOD)};
 
-constexpr Library kLibrary{kInterfaces, kMethods};
+constexpr Library kLibrary = {kInterfaces, kMethods};
 constexpr auto DOMHTMLLibrary = table_of<kLibrary>();
 
 }  // namespace

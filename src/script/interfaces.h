@@ -48,17 +48,20 @@ struct Library {
             add({.kind = Kind::OpenObject, .name = interface.name});
             add({.kind = Kind::OpenPrototype});
             int value = interface.constants.first;
-            for (const char* name : interface.constants.names)
+            for (const char* name : interface.constants.names) {
                 add({.kind = Kind::Constant, .name = name, .constant = value++});
+            }
             for (const Method& method : methods) {
-                if (method.interface == interface.name)
+                if (method.interface == interface.name) {
                     add({Kind::Function, method.name, method.function, method.min_arguments,
                          method.max_arguments});
+                }
             }
             add({.kind = Kind::ClosePrototype});
             add({.kind = Kind::CloseObject});
-            if (interface.base_path)
+            if (interface.base_path) {
                 add({.kind = Kind::Assign, .name = interface.link_path, .source = interface.base_path});
+            }
         }
     }
 
@@ -86,6 +89,6 @@ constexpr auto table_of() {
     Method{#interface, #method, library##_##interface##_##method, __VA_ARGS__},
 
 // For the methods that pages may call but the browser does not have.
-inline void nothing(Call&) {}
+inline void nothing(Call& /*call*/) {}
 
 }  // namespace vexa

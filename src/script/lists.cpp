@@ -66,10 +66,11 @@ Object remove_item(const Object& list, int index) {
 Object set_item(const Object& list, const Object& item, int index) {
     if (!item) return {};
     Object replaced = item_at(list, index);
-    if (replaced)
+    if (replaced) {
         sePutObjectEx(list, index, item);
-    else
+    } else {
         insert_item(list, item, std::clamp(index, 0, list_end(list)));
+    }
     return replaced;
 }
 

@@ -50,10 +50,11 @@ void attach_parsed_attribute(const Object& element, const Object& attribute, std
     if (!value) return;
     sePutStringEx(attribute, Name::nodeValue, *value);
     seMustAssign(attribute, Name::value, attribute, Name::nodeValue);
-    if (is_event_attribute(name))
+    if (is_event_attribute(name)) {
         browserEventHandler(element, name, *value);
-    else
+    } else {
         mirror_attribute(element, name, attribute, Name::value);
+    }
     register_by_attribute(element, name, *value);
 }
 
@@ -108,8 +109,9 @@ Object DOM_create_node(NodeType type, std::string_view name, std::optional<std::
     if (type == NodeType::Element) {
         if (value) sePutStringEx(node, Name::nodeValue, *value);
         give_lists(context, node);
-        if (name == "BODY")
+        if (name == "BODY") {
             sePutObjectEx(seGetObjectEx(seGlobalObject(context), Name::document), Name::body, node);
+        }
     } else if (value) {
         set_data(node, *value);
     }
@@ -121,8 +123,9 @@ void DOM_append_child(const Object& parent, const Object& child, std::string_vie
     append_new_child(parent, child);
     if (!name.empty()) sePutObjectEx(parent, name, child);
     // A comment or stray text after the last end tag must not take the place of HTML.
-    if (node_type(parent) == NodeType::Document && node_type(child) == NodeType::Element)
+    if (node_type(parent) == NodeType::Document && node_type(child) == NodeType::Element) {
         sePutObjectEx(parent, Name::documentElement, child);
+    }
 }
 
 std::optional<std::string> seGetStringDOM(const Object& object, Key key, EmptyText empty) {

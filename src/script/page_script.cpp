@@ -19,7 +19,7 @@ bool javascript_initialize(PageRecord& page) {
                        {.code_name = "Vexa", .name = "Vexa", .version = "2", .java_enabled = true});
     page.document = InitializeLib_DOM(*page.script);
     if (!page.document) javascript_cleanup(page);
-    return bool(page.document);
+    return static_cast<bool>(page.document);
 }
 
 void javascript_cleanup(PageRecord& page) {

@@ -39,8 +39,9 @@ void register_by_attribute(const Object& element, std::string_view attribute, st
 }
 
 void Wrap_DOM_RemoveElementId(const Object& element) {
-    if (const auto id = seGetStringEx(element, Name::id))
+    if (const auto id = seGetStringEx(element, Name::id)) {
         seDelete(pool_of(*element.context(), Name::idpool), *id);
+    }
 }
 
 Object Wrap_Document_getElementById(ScriptContext& context, std::string_view id) {

@@ -29,16 +29,17 @@ Object DOMCORE_CreateDOMImplementationObject(ScriptContext& context, const dom_t
     return DOM_Create_Object(context, DOMCORE_SetupDOMImplementationObject, values);
 }
 
-void DOMCORE_SetupNodeObject(const Object& object, const dom_t&) {
+void DOMCORE_SetupNodeObject(const Object& object, const dom_t& /*values*/) {
     sePutStringEx(object, Name::nodeName, "");
     sePutStringEx(object, Name::nodeValue, "");
     sePutNumberEx(object, Name::nodeType, 0);
     for (const Name link : {Name::parentNode, Name::childNodes, Name::firstChild, Name::lastChild,
-                            Name::previousSibling, Name::nextSibling, Name::ownerDocument})
+                            Name::previousSibling, Name::nextSibling, Name::ownerDocument}) {
         sePutNullEx(object, link);
+    }
 }
 
-void DOMCORE_SetupNodeListObject(const Object& object, const dom_t&) {
+void DOMCORE_SetupNodeListObject(const Object& object, const dom_t& /*values*/) {
     sePutNumberEx(object, Name::length, 0);
 }
 
@@ -54,7 +55,7 @@ void DOMCORE_SetupAttrObject(const Object& object, const dom_t& values) {
     sePutNullEx(object, Name::ownerElement);
 }
 
-void DOMCORE_SetupNamedNodeMapObject(const Object& object, const dom_t&) {
+void DOMCORE_SetupNamedNodeMapObject(const Object& object, const dom_t& /*values*/) {
     sePutNumberEx(object, Name::length, 0);
     link_to_interface(object, "NamedNodeMap");
 }
@@ -93,8 +94,9 @@ void DOMSTYLE_SetupStyleSheetObject(const Object& object, const dom_t& values) {
 
     seSetAttribs(object, Name::disabled, Attribs::DontDelete);
     for (const Name fixed :
-         {Name::type, Name::ownerNode, Name::parentStyleSheet, Name::href, Name::title, Name::media})
+         {Name::type, Name::ownerNode, Name::parentStyleSheet, Name::href, Name::title, Name::media}) {
         seSetAttribs(object, fixed, Attribs::Constant);
+    }
 }
 
 #define VEXA_EMPTY_SETUP(library, interface) \

@@ -79,7 +79,7 @@ constexpr Interface kInterfaces[] = {
 VEXA_METHODS(VEXA_NAME_METHOD)
 constexpr Method kMethods[] = {VEXA_METHODS(VEXA_LIST_METHOD)};
 
-constexpr Library kLibrary{kInterfaces, kMethods};
+constexpr Library kLibrary = {kInterfaces, kMethods};
 constexpr auto DOMStyleLibrary = table_of<kLibrary>();
 
 }  // namespace

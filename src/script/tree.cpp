@@ -50,10 +50,11 @@ bool unlink_child(const Object& parent, const Object& child) {
 // A move within one parent counts as a removal, which costs the child its id; a move to another does not.
 void leave_parent(const Object& child, const Object& new_parent) {
     const Object parent = parent_of(child);
-    if (parent == new_parent)
+    if (parent == new_parent) {
         remove_child(parent, child);
-    else
+    } else {
         unlink_child(parent, child);
+    }
 }
 
 // Frees the child to go where `sibling` is, and tells where that is then.

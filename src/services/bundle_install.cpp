@@ -123,8 +123,9 @@ bool suits_firmware() {
 bool unpack(OldApplications old_applications) {
     if (!pthread_system({.arguments = {"tar", "-tzf", kArchive}, .discard_output = true})) return false;
     if (old_applications == OldApplications::Remove &&
-        !pthread_system({.arguments = {"rm", "-rf", "/ezr/apps"}}))
+        !pthread_system({.arguments = {"rm", "-rf", "/ezr/apps"}})) {
         return false;
+    }
 
     const char* folders = file_exists("/tmp/fullfmt") ? "auto" : "typical";
     return pthread_system({.arguments = {"tar", "-xzf", kArchive, "-C", kDisk}}) &&

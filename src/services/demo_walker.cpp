@@ -8,14 +8,14 @@
 namespace vexa {
 namespace {
 
-constexpr Size kWalkerSize{70, 110};
+constexpr Size kWalkerSize = {70, 110};
 constexpr int kStartMargin = 80;
 constexpr int kBottomMargin = 120;
 constexpr int kStride = 10;
 constexpr int kWalkerPeriod = 100;
 constexpr int kLongPast = 1;  // as a deadline, it has the scheduler step the ring at once
 
-constexpr Point kSloganOffset{71, 65};
+constexpr Point kSloganOffset = {71, 65};
 constexpr int kSloganSeconds = 3;
 
 // One step in so many.
@@ -65,11 +65,11 @@ void take_turn(OsdRecord& osd, OsdSlot& walker, bool text_line_is_free) {
 void handle_demo(OsdRecord* osd) {
     using namespace vexa;
     const OsdLock lock;
-    if (osd->demo_frames == nullptr || ++osd->demo_counter <= 0) return;
+    if (!osd->demo_frames || ++osd->demo_counter <= 0) return;
     osd->demo_counter = 0;
 
     OsdSlot& walker = lock.slot(Overlay::Demo);
-    if (walker.ring == nullptr) {
+    if (!walker.ring) {
         if (by_chance(kStartOdds)) start_walk(*osd);
     } else if (walker.x < kStride || walker.y >= vexa_browser->height - kBottomMargin) {
         osd_clear(*osd, Overlay::Demo);

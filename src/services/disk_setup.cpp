@@ -35,7 +35,7 @@ constexpr char kPlanFormats = '1';
 constexpr char kPlanKeeps = '2';
 constexpr char kInstalledDiskInfo[] = "/ezr/.hdinfo";
 
-constexpr int kMostMisses = 61;
+constexpr int kMaxMisses = 61;
 constexpr int kLastPhase = 81;
 constexpr auto kFormatPause = 5s;
 constexpr auto kLastPhasePause = 20s;
@@ -43,7 +43,7 @@ constexpr auto kLastPhasePause = 20s;
 bool follow_format(const WizardScreen& screen) {
     int shown = 0;
     screen.show(PACK_PROGRESS, shown);
-    for (int misses = 0; misses < kMostMisses && !host_asks_to_stop(); ++misses) {
+    for (int misses = 0; misses < kMaxMisses && !host_asks_to_stop(); ++misses) {
         const auto percent = format_progress(shown);
         if (!percent) {
             wait_on_screen(1s);

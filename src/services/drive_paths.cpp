@@ -87,8 +87,9 @@ bool lies_within(const std::string& path, const std::string& folder) {
     for (std::string step = real_path(path).value_or(""); !step.empty(); step = parent_of(step)) {
         struct stat status {};
         if (stat(step.c_str(), &status) == 0 && status.st_dev == wanted.st_dev &&
-            status.st_ino == wanted.st_ino)
+            status.st_ino == wanted.st_ino) {
             return true;
+        }
     }
     return false;
 }

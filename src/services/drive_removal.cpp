@@ -39,8 +39,9 @@ std::optional<std::vector<Mount>> mounted_disks() {
         if (!consume(line, "/dev/")) continue;
         const std::string_view disk = line.substr(0, kDiskNameLength);
         const std::string_view folder = before(after(line, " ").value_or(""), " ");
-        if (std::ranges::all_of(disk, is_letter))
+        if (std::ranges::all_of(disk, is_letter)) {
             mounts.push_back({std::string(disk), replace_all(folder, "\\040", " ")});
+        }
     }
     return mounts;
 }

@@ -83,8 +83,9 @@ FileError on_item(const FileRequest& request, const std::string& name) {
     if (const FileError error = check_item(*item); failed(error)) return error;
 
     if (request.operation == FileOperation::Select) return cplist_mark(*item, true);
-    if (request.operation == FileOperation::Rename)
+    if (request.operation == FileOperation::Rename) {
         return name.empty() ? FileError::None : file_rename(*item, name);
+    }
     FileOpProgress progress(1, request.stop);
     return delete_item(*item, progress);
 }

@@ -16,11 +16,11 @@ constexpr int kArgumentRoom = 15;  // with the NULL that ends them
 enum FlashValue { kFlashContent, kFlashLaunches, kFlashSpare, kFlashValueCount };
 
 ArgumentBlock* block_of(WindowNode& node, int room) {
-    if (node.arguments != nullptr) return node.arguments;
+    if (node.arguments) return node.arguments;
     auto* block = static_cast<ArgumentBlock*>(std::calloc(1, sizeof(ArgumentBlock)));
-    if (block == nullptr) return nullptr;
+    if (!block) return nullptr;
     block->values = static_cast<char**>(std::calloc(room, sizeof(char*)));
-    if (block->values == nullptr) {
+    if (!block->values) {
         std::free(block);
         return nullptr;
     }
@@ -31,7 +31,7 @@ bool fill(ArgumentBlock& block, const Arguments& arguments) {
     while (block.count > 0) std::free(std::exchange(block.values[--block.count], nullptr));
     for (const std::string& argument : arguments) {
         char* copy = block.count < kArgumentRoom - 1 ? strdup(argument.c_str()) : nullptr;
-        if (copy == nullptr) return false;
+        if (!copy) return false;
         block.values[block.count++] = copy;
     }
     return true;
@@ -51,18 +51,18 @@ void wake(IDirectFBEventBuffer& events) {
 void vexa_invoke_apps(HostApplication application, const Arguments& arguments) {
     WindowNode* node = get_window_node(application);
     std::printf("%s with type_id : %d is invoked with the following parameters:\n",
-                node != nullptr ? "INFO: Apps" : "WARNING: Invalid apps", application);
+                node ? "INFO: Apps" : "WARNING: Invalid apps", application);
     for (const std::string& argument : arguments) std::puts(argument.c_str());
 
-    ArgumentBlock* block = node != nullptr ? block_of(*node, kArgumentRoom) : nullptr;
-    if (block != nullptr && fill(*block, arguments) && node->events != nullptr) wake(*node->events);
+    ArgumentBlock* block = node ? block_of(*node, kArgumentRoom) : nullptr;
+    if (block && fill(*block, arguments) && node->events) wake(*node->events);
 }
 
 void start_flash_player(const std::string& content) {
     WindowNode* node = get_window_node(HOST_FLASH_PLAYER);
-    ArgumentBlock* block = node != nullptr ? block_of(*node, kFlashValueCount) : nullptr;
-    char* copy = block != nullptr ? strdup(content.c_str()) : nullptr;
-    if (copy == nullptr) return;
+    ArgumentBlock* block = node ? block_of(*node, kFlashValueCount) : nullptr;
+    char* copy = block ? strdup(content.c_str()) : nullptr;
+    if (!copy) return;
 
     char** values = block->values;
     block->count = kFlashValueCount;

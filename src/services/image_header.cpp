@@ -182,25 +182,28 @@ HeaderVerdict get_header(std::string_view image, BundleHeader& header, int& leve
 HeaderVerdict check_fheader_target(const FlashHeader& wanted, int level) {
     const auto own = box_identity(level);
     if (!own) return HEADER_UNREADABLE;
-    if (level <= kLastKernelLevel && differs(wanted.kernel_version, own->kernel, "wrong kernel version!!!\n"))
+    if (level <= kLastKernelLevel &&
+        differs(wanted.kernel_version, own->kernel, "wrong kernel version!!!\n")) {
         return HEADER_WRONG_KERNEL;
+    }
     if (differs(wanted.customer_id, own->customer, "wrong customer id!!!\n")) return HEADER_WRONG_CUSTOMER;
     if (level >= kFirstHardwareLevel &&
-        differs(wanted.customer_code, own->hardware, "unmatch hardware content!!!"))
+        differs(wanted.customer_code, own->hardware, "unmatch hardware content!!!")) {
         return HEADER_WRONG_HARDWARE;
+    }
     return HEADER_ACCEPTED;
 }
 
 }  // namespace vexa
 
 HeaderVerdict verify_fheader(const void* flash_header, int level) {
-    if (flash_header == nullptr) return HEADER_MISSING;
+    if (!flash_header) return HEADER_MISSING;
     FlashHeader wanted;
     std::memcpy(&wanted, flash_header, sizeof wanted);
     return vexa::judge(wanted, level);
 }
 
 void printf_header(const ImageHeader* image_header, const FlashHeader* flash_header) {
-    if (flash_header != nullptr) vexa::print_flash_header(*flash_header);
-    if (image_header != nullptr) vexa::print_image_header(*image_header);
+    if (flash_header) vexa::print_flash_header(*flash_header);
+    if (image_header) vexa::print_image_header(*image_header);
 }

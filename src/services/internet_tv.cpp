@@ -64,8 +64,9 @@ std::optional<std::string> start_lumotv(const std::string& channel) {
     run_in_background(
         {.arguments = {kStreamingClient, "-v", "-u", account, channel, port, std::to_string(kOutletPort)},
          .discard_output = true});
-    for (const auto& [protocol, name] : kMappings)
+    for (const auto& [protocol, name] : kMappings) {
         run_in_background({.arguments = {kPortMapper, "add", port, protocol, name}});
+    }
     return format("http://127.0.0.1:%d/", kOutletPort);
 }
 
@@ -75,6 +76,7 @@ void end_lumotv() {
     using namespace vexa;
     run_program({.arguments = {"killall", kStreamingClient}});
     const std::string port = std::to_string(local_port.exchange(0));
-    for (const Mapping& mapping : kMappings)
+    for (const Mapping& mapping : kMappings) {
         run_in_background({.arguments = {kPortMapper, "remove", port, mapping.protocol}});
+    }
 }

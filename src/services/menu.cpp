@@ -32,7 +32,7 @@ struct RunningRow {
 };
 
 const MenuRow* find_row(std::string_view name) {
-    for (const MenuRow* row = menu; row->command != nullptr; ++row) {
+    for (const MenuRow* row = menu; row->command; ++row) {
         if (after(row->command, paths::kCommandScheme) == name) return row;
     }
     return nullptr;
@@ -81,21 +81,21 @@ void apply_outcome(BrowserContext& context, PageRecord& page, MenuJob& job) {
 
 void menu_process(PageRecord& page, std::string_view name) {
     const MenuRow* row = find_row(name);
-    if (row == nullptr || row_is_running || is_barred_by_deletion_lock(*row)) return;
+    if (!row || row_is_running || is_barred_by_deletion_lock(*row)) return;
     const RunningRow running;
 
     // Taken before any question, so that what the viewer confirms is what is done.
     MenuJob job = job_for(page);
     BrowserRecord& browser = *vexa_browser;
     BrowserContext& context = *browser.context;
-    if (row->question != nullptr &&
-        !popup_confirm(browser, {.text = translate(row->question, context.language)}))
+    if (row->question && !popup_confirm(browser, {.text = translate(row->question, context.language)})) {
         return;
-    if (row->input != nullptr && row->input(&job) != 0) return;
+    }
+    if (row->input && row->input(&job) != 0) return;
 
     const Message result = run_on_worker(browser, *row, job);
     apply_outcome(context, page, job);
-    if (result != nullptr) popup_alert(browser, {.text = translate(result, context.language)});
+    if (result) popup_alert(browser, {.text = translate(result, context.language)});
 }
 
 }  // namespace vexa

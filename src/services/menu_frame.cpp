@@ -18,8 +18,8 @@ struct Look {
     int right_margin;  // of the screen
 };
 
-constexpr Look kSdLook{.font_size = 14, .pitch = 18, .padding = 12, .right_margin = 58};
-constexpr Look kHdLook{.font_size = 20, .pitch = 24, .padding = 20, .right_margin = 98};
+constexpr Look kSdLook = {.font_size = 14, .pitch = 18, .padding = 12, .right_margin = 58};
+constexpr Look kHdLook = {.font_size = 20, .pitch = 24, .padding = 20, .right_margin = 98};
 
 constexpr int kLeastLeftMargin = 48;
 constexpr int kFirstItemTop = 50;
@@ -27,7 +27,7 @@ constexpr int kRim = 2;
 
 constexpr Colour kItemColour = 0xFFB1D3F6;
 constexpr Colour kShade = 0x80000000;
-constexpr PageColours kMenuColours{.background = 0x40FFFFFF, .focus_text = kAmber, .focus_bar = kShade};
+constexpr PageColours kMenuColours = {.background = 0x40FFFFFF, .focus_text = kAmber, .focus_bar = kShade};
 
 Atom& append(PageRecord& frame, Atom* last, AtomKind kind, Rect box) {
     Atom& atom = frame.layout.pool.DOM_malloc<Atom>();
@@ -37,14 +37,15 @@ Atom& append(PageRecord& frame, Atom* last, AtomKind kind, Rect box) {
     atom.width = box.width();
     atom.height = box.height();
     atom.prev = last;
-    (last != nullptr ? last->next : frame.layout.atoms) = &atom;
+    (last ? last->next : frame.layout.atoms) = &atom;
     return atom;
 }
 
 void place_frame(PageRecord& frame, const Look& look, int screen_width, int widest_label, int items) {
     int width = widest_label + look.padding;
-    if (screen_width - look.right_margin - width < kLeastLeftMargin)
+    if (screen_width - look.right_margin - width < kLeastLeftMargin) {
         width = screen_width - 2 * look.right_margin;
+    }
     frame.frame_offset = {screen_width - look.right_margin - width, 0};
     frame.view = frame.document_size = {width, kFirstItemTop + items * look.pitch};
 }
@@ -82,7 +83,7 @@ void create_menu_frame(BrowserRecord& browser, const PageRecord& page) {
     const uint32_t word = situation_of(page);
     std::vector<const MenuRow*> rows;
     int widest_label = 0;
-    for (const MenuRow* row = menu; row->command != nullptr; ++row) {
+    for (const MenuRow* row = menu; row->command; ++row) {
         if (row->is_offered(word) == 0) continue;
         rows.push_back(row);
         widest_label = std::max(widest_label, text_width_ex(font, translate(row->label, context.language)));

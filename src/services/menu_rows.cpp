@@ -38,8 +38,9 @@ bool leads_to_drive(const Link& link, std::string_view kind) {
 
 std::optional<std::string> get_focus_url(const PageRecord& page) {
     const Link* link = page.focused_link();
-    if (link == nullptr || (link->href == kMuteLink && link->is_media() && !link->is_media(LinkKind::Photo)))
+    if (!link || (link->href == kMuteLink && link->is_media() && !link->is_media(LinkKind::Photo))) {
         return std::nullopt;
+    }
     const auto url =
         link->is_media(LinkKind::Photo) ? link->pictures() : std::string(before(link->href, "?"));
     return url ? page.resolve(*url) : std::nullopt;
@@ -139,8 +140,7 @@ Message remove_focused_drive(MenuJob& job, std::string_view kind) {
     const auto drive = drive_named_in(job.focus_link, kind);
     if (!drive) return nullptr;
     const Message failure = remove_drive(*drive, job.stop);
-    if (failure == nullptr && !job.stop.stop_requested() && !any_drive_left(kind))
-        job.next_url = kDriveListPage;
+    if (!failure && !job.stop.stop_requested() && !any_drive_left(kind)) job.next_url = kDriveListPage;
     return failure;
 }
 
@@ -156,7 +156,7 @@ Message menu_do_unmount_sata(MenuJob* job) {
 
 uint32_t situation_of(const PageRecord& page) {
     const Link* link = page.focused_link();
-    const bool on_item = link != nullptr && link->file.read && link->file.write;
+    const bool on_item = link && link->file.read && link->file.write;
     const auto bit_if = [](bool holds, uint32_t bit) { return holds ? bit : 0; };
     return bit_if(page.file_mode.read, kFolderReadable) |
            bit_if(page.file_mode.write && !deletion_is_locked(), kFolderWritable) |
@@ -164,8 +164,8 @@ uint32_t situation_of(const PageRecord& page) {
            bit_if(on_item && !link->file.selected, kItemUnselected) |
            bit_if(deletion_is_locked(), kDeletionLocked) |
            bit_if(page.url == kMaintenancePage, kOnMaintenancePage) |
-           bit_if(link != nullptr && leads_to_drive(*link, kUsbDrive), kOnUsbDrive) |
-           bit_if(link != nullptr && leads_to_drive(*link, kSataDisk), kOnSataDisk);
+           bit_if(link && leads_to_drive(*link, kUsbDrive), kOnUsbDrive) |
+           bit_if(link && leads_to_drive(*link, kSataDisk), kOnSataDisk);
 }
 
 bool is_barred_by_deletion_lock(const MenuRow& row) {
@@ -178,9 +178,7 @@ bool is_barred_by_deletion_lock(const MenuRow& row) {
 
 MenuJob job_for(const PageRecord& page) {
     const Link* link = page.focused_link();
-    return {.page_url = page.url,
-            .focus_link = link != nullptr ? link->href : "",
-            .item_url = get_focus_url(page)};
+    return {.page_url = page.url, .focus_link = link ? link->href : "", .item_url = get_focus_url(page)};
 }
 
 }  // namespace vexa

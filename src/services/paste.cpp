@@ -16,8 +16,9 @@ namespace {
 
 std::string free_target(const std::string& folder, const std::string& name) {
     std::string target = file_target_path(folder, name);
-    for (int n = 1; is_taken(target); ++n)
+    for (int n = 1; is_taken(target); ++n) {
         target = file_target_path(folder, format("copy_%d_of_%s", n, name.c_str()));
+    }
     return target;
 }
 

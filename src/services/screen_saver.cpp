@@ -62,8 +62,9 @@ int any_speed() {
 class ScreenSaver {
 public:
     ScreenSaver(Target screen, Size size) : screen_(screen), size_(size) {
-        for (int i = 1; i <= kPictureCount; ++i)
+        for (int i = 1; i <= kPictureCount; ++i) {
             pictures_[i] = load_image(format("%s/ssvr%d.jpg", paths::kSdImages, i));
+        }
         const Point middle = {size.width / 2, (size.height - kBlockSize) >> 1};
         const int apart = random_seed(kTopSpeed);
         blocks_ = {Bouncer{middle, {apart, any_speed()}},
@@ -106,8 +107,9 @@ private:
     // Sends the blocks apart if they are level and about to meet along the axis.
     void rebound(Axis along, Axis across) {
         auto& [a, b] = blocks_;
-        if (std::abs(a.place.*across - b.place.*across) >= kBlockSize || a.place.*along == b.place.*along)
+        if (std::abs(a.place.*across - b.place.*across) >= kBlockSize || a.place.*along == b.place.*along) {
             return;
+        }
         Bouncer& first = a.place.*along < b.place.*along ? a : b;
         Bouncer& second = &first == &a ? b : a;
         if ((first.place + first.speed).*along + kBlockSize <= (second.place + second.speed).*along) return;
@@ -129,7 +131,7 @@ private:
 void screen_saver_event(AppRecord* app, BrowserRecord* browser) {
     using namespace vexa;
     const StepLock lock = try_step_lock(kParkingTime);
-    if (!lock || browser->context == nullptr) return;
+    if (!lock || !browser->context) return;
 
     ScreenSaver saver(Target::from_word(app->window), screen_size(*browser));
     run_shell("hdparm -y /dev/hda;hdparm -y /dev/hdb");

@@ -56,8 +56,9 @@ FileError cplist_mark(const std::string& path, bool selected) {
         return listed != items.end() ? write_at(listed->offset, kSelected)
                                      : write_at(end_of(items), std::string(kSelected) + path + '\n');
     }
-    if (const FileError error = listed != items.end() ? unmark(*listed) : FileError::None; failed(error))
+    if (const FileError error = listed != items.end() ? unmark(*listed) : FileError::None; failed(error)) {
         return error;
+    }
     if (selected_items().empty()) clear_selection();
     return FileError::None;
 }

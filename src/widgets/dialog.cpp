@@ -74,8 +74,9 @@ private:
     void show() const {
         const FontLock lock;
         box_.draw_background();
-        for (const PlacedButton& button : box_.buttons())
+        for (const PlacedButton& button : box_.buttons()) {
             box_.popup_draw_button(button, button.choice == focused_choice());
+        }
         if (entry_) box_.draw_entry(*entry_, caret());
         ShowPage(browser_);
     }
@@ -136,16 +137,17 @@ private:
     void edit(RemoteKey key) {
         const FontLock lock;
         switch (key) {
-            case RemoteKey::Left: return entry_->move_left();
-            case RemoteKey::Up: return entry_->move_to_start();
-            case RemoteKey::Clear: return entry_->erase();
+            case RemoteKey::Left: entry_->move_left(); break;
+            case RemoteKey::Up: entry_->move_to_start(); break;
+            case RemoteKey::Clear: entry_->erase(); break;
             case RemoteKey::Right:
                 // The first press only accepts a character that multi-tap was still offering.
                 if (context_.key_timer.ticks != KeyTimer::kCutShort) entry_->move_right();
-                return;
+                break;
             case RemoteKey::Down:
                 if (entry_->cursor_at_end() && !box_.buttons().empty()) focus_ = 0;
-                return entry_->move_to_end();
+                entry_->move_to_end();
+                break;
             default:
                 if (is_printable(key)) entry_->type(character_of(key), context_.key_timer);
         }
@@ -171,7 +173,7 @@ void restore_page(BrowserRecord& browser) {
     ++dialogs_closed;
     PageRecord& page = *browser.context->current_page;
     // The URL entry and the menu cover only a part of the screen, and the dialog lay over the rest.
-    if (page.internal && page.parent != nullptr) draw_frame(browser, *page.parent);
+    if (page.internal && page.parent) draw_frame(browser, *page.parent);
     draw_frame(browser, page);
     gotonextlink(browser, page, FocusMove::Stay);
     // After a dialog that a timer or a FIFO command opened, nobody else would show the page.

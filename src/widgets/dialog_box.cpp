@@ -30,7 +30,7 @@ constexpr int kTitleFontSize = 18;
 constexpr Point kMessagePlace = {30, 72};
 constexpr int kMessageWidth = 286;
 constexpr int kLineHeight = 16;
-constexpr size_t kMostLines = 4;
+constexpr size_t kMaxLines = 4;
 
 constexpr int kButtonLeft = 20;
 constexpr int kButtonHeight = 30;
@@ -58,7 +58,7 @@ std::string_view fitting(const FontInfo& font, std::string_view text, int width)
 
 std::vector<std::string_view> break_into_lines(const FontInfo& font, std::string_view text) {
     std::vector<std::string_view> lines;
-    while (!text.empty() && lines.size() < kMostLines) {
+    while (!text.empty() && lines.size() < kMaxLines) {
         const std::string_view line = fitting(font, text.substr(0, text.find('\n')), kMessageWidth);
         lines.push_back(line);
         text.remove_prefix(line.size());
@@ -96,16 +96,18 @@ DialogBox::DialogBox(const Dialog& dialog, Language language, Size screen)
 void DialogBox::choose_buttons(Language language) {
     const int places = is_list() ? kDialogButtonCount : kRowButtonCount;
     for (int index = dialog_.text_entry ? 1 : 0; index < places; ++index) {
-        if (const std::optional<DialogButton>& button = dialog_.buttons[index])
+        if (const std::optional<DialogButton>& button = dialog_.buttons[index]) {
             buttons_.push_back({choice_of_button(index), button->caption});
+        }
     }
     if (is_list()) buttons_.push_back({DialogChoice::Cancel, translate(popup_button_cancel, language)});
 }
 
 int DialogBox::measure_height() const {
     if (dialog_.text_entry) return kEmptyBoxHeight + kLineHeight;
-    if (is_list())
+    if (is_list()) {
         return kEmptyBoxHeight + kLineHeight + kListPitch * (static_cast<int>(buttons_.size()) - 1);
+    }
     return kEmptyBoxHeight + kLineHeight * static_cast<int>(lines_.size());
 }
 

@@ -215,9 +215,10 @@ void osd_deinit(OsdRecord& osd) {
 void osd_reload(OsdRecord& osd) {
     if (!osd.frames) return;
     free_pictures(osd);
-    for (int frame = 0; frame < kDemoFrames; ++frame)
+    for (int frame = 0; frame < kDemoFrames; ++frame) {
         osd.frames[frame].picture =
             load_image(std::string(paths::kSdImages) + '/' + picture_name(frame)).release();
+    }
 }
 
 void osd_scheduler(OsdRecord& osd) {

@@ -28,8 +28,8 @@ void show_download_icon();
 void hide_download_icon();
 
 // Where the progress of an update or an install goes.
-constexpr Point kSdProgressPlace{420, 340};
-constexpr Point kHdProgressPlace{800, 500};
+constexpr Point kSdProgressPlace = {420, 340};
+constexpr Point kHdProgressPlace = {800, 500};
 
 void show_notice(std::string_view text);    // for five seconds
 void show_progress(std::string_view text);  // until it is replaced or hidden
@@ -62,7 +62,7 @@ private:
 };
 
 inline bool is_in_use(const OsdSlot& slot) {
-    return slot.text[0] != '\0' || slot.ring != nullptr;
+    return slot.text[0] != '\0' || slot.ring;
 }
 
 // The demo walker's frames, counted from OsdRecord::demo_frames. The last leads back to the first step.

@@ -26,8 +26,9 @@ int window_start(int focus_start, int focus_length, int window, int screen) {
 Rect zoomed_part(const PageRecord& page, Zoom zoom, Size screen) {
     const Size window = zoom_window(zoom, screen);
     const Rect& focus = page.focus_rect;
-    if (focus.right == 0 && focus.bottom == 0)
+    if (focus.right == 0 && focus.bottom == 0) {
         return Rect::at({(screen.width - window.width) / 2, (screen.height - window.height) / 2}, window);
+    }
 
     const Point corner = page.to_screen(focus.corner());
     return Rect::at({window_start(corner.x, focus.width(), window.width, screen.width),

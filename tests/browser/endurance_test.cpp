@@ -56,8 +56,9 @@ void fill_allocator_cache() {
 }
 
 ptrdiff_t bytes_in_use() {
-    if (__sanitizer_get_current_allocated_bytes)
+    if (__sanitizer_get_current_allocated_bytes) {
         return static_cast<ptrdiff_t>(__sanitizer_get_current_allocated_bytes());
+    }
     fill_allocator_cache();
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<ptrdiff_t>(heap.uordblks + heap.hblkhd);

@@ -12,8 +12,9 @@ protected:
     static std::string launched() {
         std::string lines;
         for (const host::Launch& launch : host::take_launches()) {
-            for (const std::string& argument : launch.arguments)
+            for (const std::string& argument : launch.arguments) {
                 lines += (lines.empty() ? "" : " ") + argument;
+            }
         }
         return lines;
     }

@@ -64,7 +64,7 @@ protected:
     // The focused link's URL, or the focused control's name.
     static std::string focus() {
         const Atom* atom = context().current_page->focused;
-        if (atom == nullptr) return "";
+        if (!atom) return "";
         return atom->is_control() ? atom->control().name.value_or("") : atom->link->href;
     }
 

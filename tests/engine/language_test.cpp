@@ -65,14 +65,16 @@ TEST_F(Language, TimesCanBeReckonedWith) {
 
 TEST_F(Language, EveryHighBytePassesThroughUnchanged) {
     std::string bytes;
-    for (int i = 0; i < 128; ++i)
+    for (int i = 0; i < 128; ++i) {
         bytes += static_cast<char>(0x80 + (0x20 + i) % 128);  // no-break space first
+    }
     ASSERT_TRUE(seEval(context, "s = '" + bytes + "' /* " + bytes + " */"));
     for (const char* source : {"s", "s.toUpperCase()", "s.toLowerCase()", "s.trim()", "unescape(escape(s))",
                                "s.split('').join('')", "decodeURIComponent(encodeURIComponent(s))",
                                "JSON.parse(JSON.stringify(s))", "s.replace(/\\s/g, '')", "s.match(/\\S+/)[0]",
-                               "s.match(new RegExp(s, 'i'))[0]", "o = {}; o[s] = 1; Object.keys(o)[0]"})
+                               "s.match(new RegExp(s, 'i'))[0]", "o = {}; o[s] = 1; Object.keys(o)[0]"}) {
         EXPECT_EQ(run(source), bytes) << source;
+    }
 }
 
 TEST_F(Language, StringsCountBytes) {

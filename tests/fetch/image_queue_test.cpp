@@ -40,7 +40,7 @@ protected:
 
 TEST_F(ImageFetching, RunsALimitedNumberAtOnceAndWaitsForAll) {
     for (int number = 0; number < 40; ++number) request(format("http://h/%d", number));
-    ASSERT_TRUE(eventually([] { return fetch_count() >= ImageThread::kMostChildren; }));
+    ASSERT_TRUE(eventually([] { return fetch_count() >= ImageThread::kMaxChildren; }));
     queue({RemoteKey::Escape});
     vexa_load_update(browser(), page());
     EXPECT_TRUE(page().load_flags.skip_image_wait);

@@ -29,8 +29,9 @@ protected:
         const TargetGuard onto(row);
         draw_image(image);
         std::string text;
-        for (const uint32_t pixel : host::copy_of(*row.get()).pixels)
+        for (const uint32_t pixel : host::copy_of(*row.get()).pixels) {
             text += pixel == 0 ? "." : std::to_string(pixel - kBlack);
+        }
         return text;
     }
 };

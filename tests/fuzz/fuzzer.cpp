@@ -38,7 +38,7 @@ const FuzzTarget* target_named_in(std::span<char*> arguments) {
 
 extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
     target = target_named_in({*arguments, static_cast<size_t>(*count)});
-    if (!host::inside_box() || target == nullptr) {
+    if (!host::inside_box() || !target) {
         std::fputs("The fuzzer runs only in a box, and needs --target=NAME; see ./test --help\n", stderr);
         std::exit(EXIT_FAILURE);
     }

@@ -27,8 +27,9 @@ TEST_P(Replay, SurvivesItsCasesAndItsWords) {
     for (const auto& file : cases) run(file.path(), file_text(file.path()));
 
     Words words(GetParam().name);
-    for (unsigned seed = 0; !words.empty() && seed < kMadeInputs; ++seed)
+    for (unsigned seed = 0; !words.empty() && seed < kMadeInputs; ++seed) {
         run("made from seed " + std::to_string(seed), words.make_input(seed));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, Replay, testing::ValuesIn(kFuzzTargets),

@@ -33,9 +33,9 @@ constexpr std::chrono::milliseconds kScriptTime{50};
 constexpr int kLongWaitSpeed = 10'000;
 
 // A page may reload itself for ever, and never ask for a key.
-constexpr int kMostLoads = 6;
-constexpr int kMostWaitsBetweenKeys = 200'000;
-constexpr int kMostStepsBetweenKeys = 10;
+constexpr int kMaxLoads = 6;
+constexpr int kMaxWaitsBetweenKeys = 200'000;
+constexpr int kMaxStepsBetweenKeys = 10;
 
 struct KeyLetter {
     char letter;
@@ -70,7 +70,10 @@ Viewer viewer;
 void press_next_key() {
     std::string_view& keys = viewer.visit.keys;
     viewer.other_waits = viewer.steps = 0;
-    if (keys.empty()) return host::request_stop();
+    if (keys.empty()) {
+        host::request_stop();
+        return;
+    }
 
     if (viewer.visit.before_each_key) viewer.visit.before_each_key();
     if (const RemoteKey key = key_for_byte(keys.front()); key != None) post_key(key);
@@ -80,7 +83,7 @@ void press_next_key() {
 DFBResult act_instead_of_waiting(IDirectFBEventBuffer* events, unsigned /*seconds*/, unsigned /*ms*/) {
     if (std::exchange(viewer.key_waits, vexa_key_waits) != vexa_key_waits) {
         press_next_key();
-    } else if (++viewer.other_waits > kMostWaitsBetweenKeys) {
+    } else if (++viewer.other_waits > kMaxWaitsBetweenKeys) {
         host::request_stop();
     }
     if (events->HasEvent(events) != DFB_OK) wake_event_source();
@@ -126,7 +129,7 @@ void pay_visit(const Visit& visit) {
 
     for (int loads = 0; take_step();) {
         if (vexa_browser->state == BROWSER_LOAD) ++loads;
-        if (loads > kMostLoads || ++viewer.steps > kMostStepsBetweenKeys) host::request_stop();
+        if (loads > kMaxLoads || ++viewer.steps > kMaxStepsBetweenKeys) host::request_stop();
     }
     shut_down();
 }

@@ -27,8 +27,9 @@ Words::Words(std::string_view target) {
         if (line.empty() || line.starts_with('#')) continue;
         std::string_view name = before(line, ": ");
         std::vector<std::string>& phrases = phrases_[std::string(name)];
-        for (auto rest = after(line, ": "); rest; rest = after(*rest, " | "))
+        for (auto rest = after(line, ": "); rest; rest = after(*rest, " | ")) {
             phrases.emplace_back(before(*rest, " | "));
+        }
         if (consume(name, kAnchorMark)) anchors_.emplace_back(name);
     }
 }

@@ -18,8 +18,9 @@ std::string sketch(Target target) {
     const host::Picture picture = pixels_of(target);
     std::string text;
     for (int y = 0; y < picture.height; ++y, text += '|') {
-        for (int x = 0; x < picture.width; ++x)
+        for (int x = 0; x < picture.width; ++x) {
             text += letters.contains(picture.at(x, y)) ? letters.at(picture.at(x, y)) : '?';
+        }
     }
     return text;
 }
@@ -114,8 +115,9 @@ TEST_F(Drawing, TranslucentColoursBlendAlsoAfterOpaqueDrawing) {
 }
 
 TEST_F(Drawing, ImpossibleSizesGiveNoPixmap) {
-    for (const Size size : {Size{0, 720}, {-5, 5}, {30000, 1}, {4097, 4096}, {INT_MAX, INT_MAX}})
+    for (const Size size : {Size{0, 720}, {-5, 5}, {30000, 1}, {4097, 4096}, {INT_MAX, INT_MAX}}) {
         EXPECT_FALSE(GrNewClrmap(size));
+    }
 }
 
 TEST_F(Drawing, CopiesAreClippedAndOpaqueWhileBlendsKeepWhatIsBelow) {
@@ -147,8 +149,9 @@ TEST_F(Drawing, ClippedTilesHaveThePixelsOfWholeOnes) {
     for (const Size size : {Size{7, 5}, {1, 1}, {20, 3}, {3, 200}, {70, 90}}) {
         const Pixmap whole = filled({400, 400}, kBlue);
         for (int y = 0; y < area.bottom; y += size.height) {
-            for (int x = 0; x < area.right; x += size.width)
+            for (int x = 0; x < area.right; x += size.width) {
                 GrDrawImageToFit(whole, Rect::at({x, y}, size), picture);
+            }
         }
         const Pixmap expected = filled({200, 200}, kBlue);
         copy_pixmap(expected, area.corner(), whole, area);

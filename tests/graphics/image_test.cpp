@@ -52,14 +52,16 @@ TEST_F(Image, FilesCutShortAreRefusedAndDamagedOnesDoNoHarm) {
     std::mt19937 random(1);
     for (const Sample& each : kSamples) {
         const std::string file = sample(each.name);
-        for (size_t length = 0; length + kTrailer < file.size(); ++length)
+        for (size_t length = 0; length + kTrailer < file.size(); ++length) {
             EXPECT_FALSE(decode(file.substr(0, length))) << each.name << " cut to " << length;
+        }
         // Every other round aims at the header.
         for (int round = 0; round < 500; ++round) {
             std::string damaged = file;
-            for (int hit = 0; hit <= round % 3; ++hit)
+            for (int hit = 0; hit <= round % 3; ++hit) {
                 damaged[random() % std::min<size_t>(file.size(), round % 2 ? 60 : SIZE_MAX)] =
                     static_cast<char>(random());
+            }
             decode(damaged);
         }
     }
@@ -73,8 +75,9 @@ TEST_F(Image, PicturesBeyondTheLimitAreRefused) {
 
 TEST_F(Image, OnlyRegularFilesAreRead) {
     ASSERT_EQ(mkfifo("/tmp/pipe.png", 0600), 0);
-    for (const char* path : {"", "/tmp", "/tmp/missing", "/tmp/pipe.png", "/dev/zero"})
+    for (const char* path : {"", "/tmp", "/tmp/missing", "/tmp/pipe.png", "/dev/zero"}) {
         EXPECT_FALSE(load_image(path));
+    }
 }
 
 }  // namespace

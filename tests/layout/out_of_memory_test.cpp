@@ -13,9 +13,9 @@ thread_local int allocations_left = -1;
 }  // namespace
 
 void* operator new(size_t size) {
-    const bool in_pass = allocations_left >= 0 && rs != nullptr && as == nullptr;
+    const bool in_pass = allocations_left >= 0 && rs && !as;
     void* memory = in_pass && allocations_left-- == 0 ? nullptr : std::malloc(size);
-    if (memory == nullptr) throw std::bad_alloc();
+    if (!memory) throw std::bad_alloc();
     return memory;
 }
 void* operator new(size_t size, const std::nothrow_t&) noexcept {

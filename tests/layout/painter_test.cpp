@@ -31,8 +31,9 @@ protected:
     static Colour at(Point place) { return pixel(page().to_screen(place)); }
 
     static void expect_spots(const std::vector<Spot>& spots) {
-        for (const auto& [place, colour] : spots)
+        for (const auto& [place, colour] : spots) {
             EXPECT_EQ(at(place), colour) << "at " << place.x << ',' << place.y;
+        }
     }
 
     static std::vector<Colour> pixels_of(const Atom& atom) {

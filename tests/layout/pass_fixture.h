@@ -21,7 +21,7 @@ protected:
 
     static Atom& text(std::string_view shown) {
         Atom* atom = text_atom(shown);
-        if (atom == nullptr) throw std::runtime_error("no '" + std::string(shown) + "' in " + shown_text());
+        if (!atom) throw std::runtime_error("no '" + std::string(shown) + "' in " + shown_text());
         return *atom;
     }
 

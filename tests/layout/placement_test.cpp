@@ -42,8 +42,9 @@ protected:
     static std::string placed_text() {
         std::string found;
         for (const Atom* atom : atoms()) {
-            if (atom->is_text())
+            if (atom->is_text()) {
                 found += format("[%s]%d,%d", std::string(atom->text().text).c_str(), atom->x, atom->y);
+            }
         }
         return found;
     }
@@ -95,8 +96,9 @@ TEST_F(Placement, WordsWiderThanTheLineOverflowIt) {
 
 TEST_F(Placement, LongTextsFillTheirLinesHoweverUnevenTheirWords) {
     std::string text;
-    for (int word = 0; word < 600; ++word)
+    for (int word = 0; word < 600; ++word) {
         text += std::string(1 + word % 7, word / 100 % 2 ? 'i' : 'W') + ' ';
+    }
     show(text + "end");
 
     const FontInfo font = text_font(atoms().front()->text().font_size, {}, page().encoding);

@@ -51,8 +51,9 @@ TEST(Catalogue, ShowsATextThatTheHostPutIn) {
 TEST(Catalogue, NoticesFitTheOnScreenDisplay) {
     constexpr size_t kLongestNotice = 39;
     const auto expect_fit = [&](Message message, const std::string& appended) {
-        for (const char* text : texts_of(message))
+        for (const char* text : texts_of(message)) {
             EXPECT_LE((text + appended).size(), kLongestNotice) << text;
+        }
     };
     for (const Message message : {osd_eject_open, osd_eject_close, osd_usb_ok, osd_usb_fail, osd_usbkb,
                                   osd_usbkb_out, osd_slave, osd_slave_out, zoom_off, zoom_50, zoom_100}) {
@@ -130,8 +131,9 @@ TEST(LanguageNames, CommandsUseShortNamesInAnyCase) {
     EXPECT_EQ(language_named("CHINESE"), Language::SimplifiedChinese);
     EXPECT_EQ(language_named("chinese_trad"), Language::TraditionalChinese);
     EXPECT_EQ(language_named("Bulg"), Language::Bulgarian);
-    for (const char* unknown : {"TH", "german_lang", ""})
+    for (const char* unknown : {"TH", "german_lang", ""}) {
         EXPECT_EQ(language_named(unknown), Language::English);
+    }
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ TEST(Vocabulary, NamesGiveTheirCodesOnlyWhenSpelledExactly) {
         {"upnp_av", 97}, {"zcd", 103}, {"width", 0x2000}, {"char", 0x80000000},
         {"WIDTH", 0},    {"wcd", 0},
     };
-    for (const auto& [name, code] : attributes)
+    for (const auto& [name, code] : attributes) {
         EXPECT_EQ(static_cast<uint32_t>(attr2num(name)), code) << name;
+    }
 }
 
 TEST(Vocabulary, TheHostSeesEachTagsMask) {

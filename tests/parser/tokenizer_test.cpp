@@ -123,8 +123,9 @@ TEST_F(Tokenizer, DecodesReferences) {
         {Encoding::ShiftJis, "&#x3042;&#xFF71;", "\x82\xA0\xB1"},
     };
     std::string buffer;
-    for (const auto& [encoding, text, decoded] : cases)
+    for (const auto& [encoding, text, decoded] : cases) {
         EXPECT_EQ(decode_entities(encoding, text, buffer), decoded) << text;
+    }
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ using Browsing = ScenarioTest;
 
 TEST_F(Browsing, BackReturnsToTheSameFocusAndScroll) {
     std::string links;
-    for (int number = 0; number < 60; ++number)
+    for (int number = 0; number < 60; ++number) {
         links += format("<a href=film.html?%d>Film %d</a><br>", number, number);
+    }
     serve("film.html", dark_page("A film"));
     const Playthrough played =
         play(serve("list.html", dark_page(links)),
@@ -39,9 +40,10 @@ TEST_F(Browsing, FortyPicturesAreFetchedOnceUntilTheViewerAsksAgain) {
                                  source_file("tests/pages/quarters.png"));
     const auto album = [](const std::string& source) {
         std::string html = "<a href=other.html>Other</a><br>";
-        for (int number = 0; number < 40; ++number)
+        for (int number = 0; number < 40; ++number) {
             html += "<img width=96 height=96 src=" + replace_all(source, "N", std::to_string(number)) + '>' +
                     (number % 10 == 9 ? "<br>" : " ");
+        }
         return dark_page(html);
     };
     serve("other.html", "other");
@@ -54,8 +56,9 @@ TEST_F(Browsing, FortyPicturesAreFetchedOnceUntilTheViewerAsksAgain) {
                                         "key repeat\nshot afresh\n" + count);
     EXPECT_THAT(played.lines_after("asked="), ElementsAre("40", "40", "80"));
     EXPECT_LT(pixels_in(shot("expected"), kNavy), 1280 * 720 - 39 * 96 * 96);
-    for (const char* name : {"fetched", "cached", "afresh"})
+    for (const char* name : {"fetched", "cached", "afresh"}) {
         EXPECT_TRUE(shot(name) == shot("expected")) << name;
+    }
 }
 
 TEST_F(Browsing, EscapeGivesUpAStalledPageOrPictureAndNoChildIsLeft) {

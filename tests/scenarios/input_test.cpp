@@ -54,8 +54,9 @@ TEST_F(Input, MultiTapFillsFormsThatGoByGetAndPostWithTheirCookie) {
 
 TEST_F(Input, ADropDownOpensOverThePageAndSubmitsItsChoice) {
     std::string options;
-    for (int number = 1; number <= 15; ++number)
+    for (int number = 1; number <= 15; ++number) {
         options += format("<option value=%d>Channel %d", number, number);
+    }
     const std::string form = dark_page("<form action=hear.cgi><select name=channel>" + options +
                                        "</select> <input type=submit value=Watch></form>" +
                                        repeated("Text below the list<br>", 12));

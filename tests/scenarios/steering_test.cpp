@@ -32,8 +32,9 @@ TEST_F(Steering, UrlLinesAndKeysLoadPages) {
 }
 
 TEST_F(Steering, StopAndPowerEndTheBrowser) {
-    for (const char* line : {"stop", "key=power"})
+    for (const char* line : {"stop", "key=power"}) {
         play(serve("a.html", "a"), command(line) + "sh until grep -q Quit /run/output; do sleep 0.01; done");
+    }
 }
 
 TEST_F(Steering, MessagesAppearOverThePage) {

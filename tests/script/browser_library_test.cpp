@@ -52,8 +52,9 @@ TEST_F(BrowserLibrary, LocationHasThePartsOfTheUrl) {
 }
 
 TEST_F(BrowserLibrary, LocationAndHistoryLoadPages) {
-    for (const std::string name : {"a", "b", "c", "d"})
+    for (const std::string name : {"a", "b", "c", "d"}) {
         ASSERT_TRUE(replace_file("/tmp/" + name + ".html", name));
+    }
     open("file:///tmp/a.html");
     EXPECT_EQ(url_after("location.assign('b.html')"), "file:///tmp/b.html");
     EXPECT_EQ(url_after("location.assign('c.html')"), "file:///tmp/c.html");

@@ -16,8 +16,9 @@ TEST_F(Animations, TheSaverShowsTwoMovingBlocksUntilAKey) {
     constexpr int kBlockArea = 100 * 100;
     constexpr int kFrames = 30;
     paint(back_buffer, Rect::at({}, kScreen), kRed);  // without their pictures the blocks show the page
-    for (const char* picture : {"ssvr1.jpg", "ssvr2.jpg", "ssvr3.jpg", "ssvr4.jpg"})
+    for (const char* picture : {"ssvr1.jpg", "ssvr2.jpg", "ssvr3.jpg", "ssvr4.jpg"}) {
         unlink(("/opt/zeruvavu/localhost.images/sd/" + std::string(picture)).c_str());
+    }
 
     // The timers have one turn in each frame.
     int frames = 0;
@@ -39,9 +40,9 @@ TEST_F(Animations, TheWalkerCrossesTheScreenAndTalksOnlyWhenTheTextLineIsFree) {
     // Returns whether it has said anything.
     const auto walk = [&] {
         const std::string text_before = text_on_screen();
-        while (slot.ring == nullptr) handle_demo(&osd);
+        while (!slot.ring) handle_demo(&osd);
         int last_x = slot.x;
-        while (slot.ring != nullptr) {
+        while (slot.ring) {
             last_x = slot.x;
             slot.ring = slot.ring->next;                                // as the scheduler does
             std::this_thread::sleep_for(std::chrono::microseconds(1));  // its dice are the clock

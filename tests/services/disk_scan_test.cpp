@@ -16,7 +16,7 @@
 // the device's name in the mount table.
 extern "C" int mount(const char* device, const char* folder, const char* type, unsigned long flags,
                      const void* options) noexcept {
-    if (type != nullptr && std::string_view(type) == "ext3") type = "tmpfs";
+    if (type && std::string_view(type) == "ext3") type = "tmpfs";
     return static_cast<int>(syscall(SYS_mount, device, folder, type, flags, options));
 }
 
@@ -136,8 +136,9 @@ TEST_F(Scan, TheServicesComeBackIfTheDriveStaysMounted) {
 TEST_F(Scan, AQueryThatNamesNoDriveStopsNothing) {
     for (const char* query :
          {"", "mntdev=sdb1", "mntdev=&mntpt=SATA_DISK_B-1", "mntdev=sdb1&mntpt=..", "mntdev=sdb1&mntpt=.",
-          "mntdev=sdb1&mntpt=..%2F..", "mntdev=../a&mntpt=SATA_DISK_B-1"})
+          "mntdev=sdb1&mntpt=..%2F..", "mntdev=../a&mntpt=SATA_DISK_B-1"}) {
         EXPECT_THAT(scan_disk(query, {}), Succeeds()) << query;
+    }
     EXPECT_THAT(calls_of("init_ezr"), IsEmpty());
 }
 

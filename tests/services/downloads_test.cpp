@@ -20,8 +20,9 @@ class Downloads : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        for (const std::string& path : Arguments{kFolder, kGate, kGate + ".reached", paths::kDownloadList})
+        for (const std::string& path : Arguments{kFolder, kGate, kGate + ".reached", paths::kDownloadList}) {
             std::filesystem::remove_all(path);
+        }
         put_file("/opt/zeruvavu/default/it's é.avi", film);
         put_script("/opt/zeruvavu/default/held.cgi",
                    "touch /tmp/gate.reached; until [ -e /tmp/gate ]; do sleep 0.01; done\n"
@@ -48,8 +49,9 @@ TEST_F(Downloads, AreFetchedInTurnAndListedMeanwhile) {
     Listener browser_fifo(paths::kUrlFifo);
     put_file(kFolder + "/it's é.avi", "mine");
     for (const std::string& url : {kHeld, kServer + "missing", film_url}) EXPECT_TRUE(download(url));
-    for (const std::string& url : Arguments{film_url, "--version", "http://a\nhttp://b", ""})
+    for (const std::string& url : Arguments{film_url, "--version", "http://a\nhttp://b", ""}) {
         EXPECT_FALSE(download(url)) << url;
+    }
     EXPECT_EQ(file_text(paths::kDownloadList), kHeld + '\n' + kServer + "missing\n" + film_url + '\n');
     EXPECT_TRUE(is_shown(Overlay::Download));
 
@@ -64,8 +66,9 @@ TEST_F(Downloads, AreFetchedInTurnAndListedMeanwhile) {
     // GNU Wget escapes the bytes of a name that it takes for control codes, so that one is found by its
     // content.
     Arguments contents;
-    for (const auto& [name, content] : tree_of(kFolder))
+    for (const auto& [name, content] : tree_of(kFolder)) {
         contents.push_back(content == film ? "film" : content);
+    }
     EXPECT_THAT(contents, testing::UnorderedElementsAre(context.user_agent.text(), "mine", "film"));
 }
 
@@ -115,8 +118,9 @@ TEST_F(Downloads, TorrentsGoToTheClient) {
     const Replaced client("/ezr/apps/bin/transmission-remote", "cat \"$2\" >>/tmp/handed 2>/dev/null");
     put_file("/opt/zeruvavu/default/a.torrent", "fetched");
     for (const char* url : {"http://127.0.0.1:8883/a.torrent", "FILE:///share/a b.torrent", "file://--exit",
-                            "HTTP://127.0.0.1:8883/a.torrent"})
+                            "HTTP://127.0.0.1:8883/a.torrent"}) {
         torrent_download(url);
+    }
 
     EXPECT_THAT(calls_of("transmission-remote"),
                 ElementsAre(Arguments{"-a", "/share/torrent"}, Arguments{"-a", "/share/a b.torrent"}));

@@ -74,7 +74,7 @@ inline std::string url_of(std::string_view path) {
 }
 
 inline std::string english(Message message) {
-    return message != nullptr ? message[0] : "";
+    return message ? message[0] : "";
 }
 
 // Compares messages so that a failure shows their texts.
@@ -92,8 +92,9 @@ inline Message operate(FileOperation operation, const std::string& path = "", co
 }
 
 inline void select_items(std::initializer_list<std::string> items) {
-    for (const std::string& item : items)
+    for (const std::string& item : items) {
         EXPECT_THAT(operate(FileOperation::Select, item), Succeeds()) << item;
+    }
 }
 
 inline Arguments selection() {

@@ -1,7 +1,8 @@
 // Selecting, making, renaming and deleting, and playlists.
+#include "base/files.h"
+
 #include <sys/stat.h>
 
-#include "base/files.h"
 #include "services/drives.h"
 #include "services/surroundings.h"
 #include "support/screen_fixture.h"
@@ -74,21 +75,24 @@ TEST_F(Files, NothingOffTheDrivesIsTouched) {
         "",
     };
     for (const std::string& url : urls) {
-        for (const FileOperation operation : {Select, DeleteOne, Rename})
+        for (const FileOperation operation : {Select, DeleteOne, Rename}) {
             EXPECT_THAT(file_operator({operation, url, "new"}), Says(file_invalid_source)) << url;
+        }
     }
     EXPECT_FALSE(file_exists(kSelectionFile));
 
     for (const std::string& folder : {drives + '/', kUsb + "/out/", kUsb + "/../", kUsb + "/shares/"}) {
         select_items({kUsb + "/keep"});
-        for (const FileOperation operation : {MakeFolder, CopyHere, MoveHere, MakePlaylist})
+        for (const FileOperation operation : {MakeFolder, CopyHere, MoveHere, MakePlaylist}) {
             EXPECT_THAT(operate(operation, folder, "new"), Says(file_invalid_source)) << folder;
+        }
     }
 
     // Other programs can write the selection file too.
     put_file(kSelectionFile, "1|/mnt/outside/secret\n");
-    for (const FileOperation operation : {DeleteSelected, CopyHere, MoveHere})
+    for (const FileOperation operation : {DeleteSelected, CopyHere, MoveHere}) {
         EXPECT_THAT(operate(operation, kSata), Says(file_invalid_source));
+    }
 
     EXPECT_EQ(tree_of(drives), before);
     EXPECT_EQ(tree_of("/mnt/outside"), outside);
@@ -136,8 +140,9 @@ TEST_F(Files, OddNamesMeanThemselves) {
 
 TEST_F(Files, ARenameOverwritesNothingAndOwnsUpToFailure) {
     plant(kUsb, {{"a", "1"}, {"b", "2"}, {"dangling", "-> nowhere"}, {"old/c", "3"}});
-    for (const char* taken : {"b", "dangling", "old"})
+    for (const char* taken : {"b", "dangling", "old"}) {
         EXPECT_THAT(operate(Rename, kUsb + "/a", taken), Says(file_already_exist)) << taken;
+    }
     EXPECT_THAT(operate(Rename, kUsb + "/missing", "c"), Says(file_no_exist));
     EXPECT_THAT(operate(Rename, kUsb + "/a", "a"), Succeeds());
     EXPECT_THAT(operate(Rename, kUsb + "/old/", "new"), Succeeds());
@@ -186,9 +191,10 @@ TEST_F(Files, AReadOnlyDriveSaysSo) {
     usb.make_read_only();
 
     select_items({kSata + "/song.mp3"});
-    for (const FileOperation operation : {MakeFolder, Rename, DeleteOne, CopyHere, MoveHere, MakePlaylist})
+    for (const FileOperation operation : {MakeFolder, Rename, DeleteOne, CopyHere, MoveHere, MakePlaylist}) {
         EXPECT_THAT(operate(operation, kUsb + "/folder/", "new"), Says(file_readonly))
             << static_cast<int>(operation);
+    }
     EXPECT_EQ(tree_of(kUsb), tree);
     EXPECT_EQ(file_text(kSata + "/song.mp3"), "s");
 }

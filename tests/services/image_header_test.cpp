@@ -41,8 +41,9 @@ TEST_F(Header, TheLevelSaysWhatMustMatch) {
         {"t004k07\0dCUSc123"s, HEADER_WRONG_KERNEL},
         {"t-1 k07\0dCUSc123"s, HEADER_WRONG_KERNEL},
     };
-    for (const auto& [conditions, expected] : cases)
+    for (const auto& [conditions, expected] : cases) {
         EXPECT_EQ(verdict_on(image_of("data", conditions)), expected) << conditions;
+    }
 }
 
 TEST_F(Header, ADamagedOneIsRefused) {
@@ -59,8 +60,9 @@ TEST_F(Header, ADamagedOneIsRefused) {
         enciphered(words({36, 0, 1, 8, 0xFFFFFFF8, 0, 0, 0})),  // and so is this sum
         enciphered(words({36, 0, 1, 8, 1, 0, 0, 0})),
     };
-    for (const std::string& image : damaged)
+    for (const std::string& image : damaged) {
         EXPECT_EQ(verdict_on(image), HEADER_UNREADABLE) << &image - damaged;
+    }
 
     for (const auto key : {std::optional<std::string_view>(), {"short"}, {"another 16 bytes"}}) {
         set_setting("image_header_key", key);

@@ -54,9 +54,8 @@ protected:
     static std::string offered() {
         create_menu_frame(browser(), page());
         std::string rows;
-        for (const Atom* atom = context().menu_frame.layout.atoms; atom != nullptr; atom = atom->next) {
-            if (atom->link != nullptr)
-                rows.append(rows.empty() ? "" : " ").append(*after(atom->link->href, "//"));
+        for (const Atom* atom = context().menu_frame.layout.atoms; atom; atom = atom->next) {
+            if (atom->link) rows.append(rows.empty() ? "" : " ").append(*after(atom->link->href, "//"));
         }
         return rows;
     }

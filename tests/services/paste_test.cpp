@@ -105,8 +105,9 @@ TEST_F(Pasting, ANameThatIsTakenIsNeverOverwritten) {
     plant(kUsb, {{"a", "new"}, {"other/a", "old"}});
     plant(kSata, {{"a", "old"}, {"copy_1_of_a", "-> nowhere"}});
     select_items({kUsb + "/a"});
-    for (const std::string& folder : {kSata, kUsb + "/other", kUsb})
+    for (const std::string& folder : {kSata, kUsb + "/other", kUsb}) {
         EXPECT_THAT(operate(MoveHere, folder), Says(file_already_exist)) << folder;
+    }
     EXPECT_EQ(file_text(kUsb + "/other/a"), "old");
 
     EXPECT_THAT(operate(CopyHere, kSata), Succeeds());
@@ -118,8 +119,9 @@ TEST_F(Pasting, AFolderDoesNotGoIntoItself) {
     plant(kSata, {{"link", "-> " + kUsb + "/album/inner"}});
     const Tree before = tree_of(kUsb);
     for (const std::string& folder : {kUsb + "/album/", kUsb + "/album/inner/", kSata + "/link/"}) {
-        for (const FileOperation operation : {CopyHere, MoveHere})
+        for (const FileOperation operation : {CopyHere, MoveHere}) {
             EXPECT_THAT(operate(operation, folder), Says(file_invalid_source)) << folder;
+        }
     }
     EXPECT_TRUE(tree_of(kUsb) == before);
 }
@@ -169,9 +171,10 @@ TEST_F(Pasting, AnEntryThatCannotBeCopiedFailsItsWholeFolder) {
 TEST_F(Pasting, AnEntryWhoseNewPathIsTooLongFailsTheMove) {
     constexpr size_t kRoomLeft = std::size("/album/film");  // and none for the other names
     std::string folder = kSata;
-    while (folder.size() < PATH_MAX - kRoomLeft)
+    while (folder.size() < PATH_MAX - kRoomLeft) {
         folder +=
             '/' + std::string(std::min<size_t>(NAME_MAX, PATH_MAX - kRoomLeft - folder.size() - 1), 'd');
+    }
     std::filesystem::create_directories(folder);
 
     EXPECT_THAT(operate(MoveHere, folder), Says(file_invalid_source));
@@ -283,8 +286,9 @@ TEST_F(Pasting, AFatDriveRefusesFourGibibytes) {
 
 TEST_F(Pasting, ProgressIsReportedAfterEachFileAndEverySixteenMebibytesOfALargeItem) {
     plant(kUsb, {{"empty", ""}, {"large/a", ""}, {"large/b", ""}, {"small", ""}});
-    for (const char* file : {"/small", "/large/a", "/large/b"})
+    for (const char* file : {"/small", "/large/a", "/large/b"}) {
         std::filesystem::resize_file(kUsb + file, 20 * kMebibyte);
+    }
     operate(ClearSelection);
     select_items({kUsb + "/empty", kUsb + "/small", kUsb + "/large/"});
 

@@ -95,7 +95,7 @@ std::string BrowserTest::evaluate(std::string_view expression) {
 
 std::vector<Atom*> BrowserTest::atoms() {
     std::vector<Atom*> all;
-    for (Atom* atom = page().layout.atoms; atom != nullptr; atom = atom->next) all.push_back(atom);
+    for (Atom* atom = page().layout.atoms; atom; atom = atom->next) all.push_back(atom);
     return all;
 }
 

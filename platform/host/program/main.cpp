@@ -73,7 +73,7 @@ bool read_options(Options& options, std::span<char*> words) {
 
 // The flasher finds the host by the file.
 void stop_on_signals() {
-    struct sigaction action = {};
+    struct sigaction action {};
     action.sa_handler = [](int) { stop_browser(); };
     action.sa_flags = SA_RESTART;
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);

@@ -26,7 +26,7 @@ bool find(void* module, const char* name, Symbol*& symbol) {
 
 std::optional<Library> load_library() {
     void* module = load("libvexa.so");
-    Library library = {};
+    Library library{};
     const bool complete =
         module && find(module, "vexa_spawn", library.spawn) &&
         find(module, "screen_saver_event", library.screen_saver) &&

@@ -14,7 +14,7 @@ namespace {
 
 struct Application {
     HostApplication id;
-    WindowNode node = {};
+    WindowNode node{};
     bool installed = true;
 };
 

@@ -25,7 +25,7 @@ using Version = std::array<int, 3>;
 std::optional<Version> read_version(const char* path) {
     const std::optional<std::string> text = read_file(path);
     if (!text || text->empty() || !is_digit(text->front())) return std::nullopt;
-    Version version = {};
+    Version version{};
     std::string_view rest = *text;
     for (int& number : version) {
         number = leading_number(rest);

@@ -75,8 +75,9 @@ private:
 
 char32_t take_character(std::string_view& text, int charset) {
     const bool known = charset >= 0 && charset < std::ssize(kCodePages);
-    if (!known || charset == static_cast<int>(Encoding::Utf8) || is_ascii(text.front()))
+    if (!known || charset == static_cast<int>(Encoding::Utf8) || is_ascii(text.front())) {
         return take_utf8(text);
+    }
 
     static std::mutex pages_lock;
     static std::optional<CodePage> pages[std::size(kCodePages)];

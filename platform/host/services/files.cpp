@@ -29,7 +29,7 @@ bool is_on_fat_drive(const char* path) {
 
     bool fat = false;
     size_t longest = 0;
-    mntent entry = {};
+    mntent entry{};
     char texts[2 * PATH_MAX];
     while (getmntent_r(table, &entry, texts, sizeof texts)) {
         const std::string_view mount_point = entry.mnt_dir;
@@ -45,7 +45,7 @@ bool is_on_fat_drive(const char* path) {
 }  // namespace
 
 int isdir(const char* path) {
-    struct stat status = {};
+    struct stat status {};
     return stat(path, &status) == 0 && S_ISDIR(status.st_mode);
 }
 
@@ -54,7 +54,7 @@ int isfileexist(const char* path) {
 }
 
 int64_t filesize(const char* path) {
-    struct stat status = {};
+    struct stat status {};
     return stat(path, &status) == 0 ? status.st_size : -1;
 }
 
@@ -76,7 +76,7 @@ int write_permission(const char* path) {
 }
 
 int get_partition_free_space(const char* path, int64_t* bytes) {
-    struct statvfs status = {};
+    struct statvfs status {};
     if (statvfs(path, &status) != 0) return -1;
     *bytes = static_cast<int64_t>(status.f_bavail) * static_cast<int64_t>(status.f_frsize);
     return 0;

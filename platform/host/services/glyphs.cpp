@@ -160,8 +160,9 @@ const Glyph& Strike::find_or_render(char32_t code) {
 Strike& strike_of(HostFont& font, int size) {
     size = std::clamp(size, 1, kLargestSize);
     std::unique_ptr<Strike>& strike = font.strikes[size];
-    if (!strike) [[unlikely]]
+    if (!strike) [[unlikely]] {
         strike = std::make_unique<Strike>(font, size);
+    }
     return *strike;
 }
 

@@ -29,8 +29,9 @@ struct Patch {
     // Hands `work` every `step`th pixel and its coverage; downwards, because that is the longer way.
     void for_each(int step, auto work) const {
         for (int x = 0; x < columns; x += step) {
-            for (int y = 0; y < rows; ++y)
+            for (int y = 0; y < rows; ++y) {
                 work(pixels + y * pixel_pitch + x, coverage + y * coverage_pitch + x);
+            }
         }
     }
 };

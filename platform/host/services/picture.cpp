@@ -12,7 +12,7 @@ namespace vexa::host {
 Picture copy_of(IDirectFBSurface& surface, DFBDimension at_most) {
     const LockedSurface locked(surface, DSLF_READ);
     if (!locked) return {};
-    DFBDimension size = {};
+    DFBDimension size{};
     surface.GetSize(&surface, &size.w, &size.h);
 
     Picture picture = {.width = std::min(size.w, at_most.w), .height = std::min(size.h, at_most.h)};

@@ -95,8 +95,9 @@ void open_screen() {
     char** vector = arguments;
     int count = 1;
     require(DirectFBInit(&count, &vector), "set up DirectFB");
-    for (const auto& [name, value] : kDirectFbOptions)
+    for (const auto& [name, value] : kDirectFbOptions) {
         require(DirectFBSetOption(name, value), "set up DirectFB");
+    }
 
     IDirectFB*& dfb = qor_dfb_global_context.dfb;
     require(DirectFBCreate(&dfb), "start DirectFB");
@@ -135,7 +136,7 @@ uint32_t flip_count() {
 bool post_key(uint32_t key) {
     const std::lock_guard lock(window_lock);
     if (!application_window) return false;
-    DFBEvent event = {};
+    DFBEvent event{};
     event.window.clazz = DFEC_WINDOW;
     event.window.type = DWET_KEYDOWN;
     event.window.key_symbol = static_cast<DFBInputDeviceKeySymbol>(key);

@@ -20,7 +20,7 @@ int argument_count = 1;
 // The alarm tells the device's host that the first page is up. Here nothing depends on that. Unlike an
 // ignored signal, a handled one is not passed on to children.
 void accept_alarm() {
-    struct sigaction action = {};
+    struct sigaction action {};
     action.sa_handler = [](int) {};
     action.sa_flags = SA_RESTART;
     sigaction(SIGALRM, &action, nullptr);

@@ -91,15 +91,16 @@ void GrGetTextSizeDBCS(FontSlot* slots, const char* text, int length, int* width
     trim_strikes();
     const SlotGlyphs glyphs(*slots);
     int64_t total = 0;
-    for (std::string_view rest = text_of(text, length); has_more(rest);)
+    for (std::string_view rest = text_of(text, length); has_more(rest);) {
         total += glyphs[take_code(rest)].advance;
+    }
     *width = static_cast<int>(std::min<int64_t>(total, INT_MAX));
     if (height) *height = slots->size;
 }
 
 void GrTextDBCS(FontSlot* slots, int x, int y, const char* text, int length, IDirectFBSurface* surface,
                 int red, int green, int blue, int alpha) {
-    DFBRegion clip = {};
+    DFBRegion clip{};
     if (surface->GetClip(surface, &clip) != DFB_OK) return;
     // No glyph strays further than this from its text's corner. Most of a long page is off the surface.
     const int reach = 2 * slots->size;

@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view kKeysMark = "<!--keys ";
 constexpr std::string_view kHdMark = "<!--hd-->";
 constexpr std::string_view kUsualKeys = "DRE2.UE";
-constexpr size_t kMostKeys = 60;
+constexpr size_t kMaxKeys = 60;
 
 // Something for every kind of selector to find and every property to change.
 constexpr std::string_view kStyledPage = R"(<link rel=stylesheet type=text/css href=fuzzed.css>
@@ -30,7 +30,7 @@ constexpr std::string_view kSteeredPage =
 // Markup, which may name the keys to press in a comment: <!--keys DDE-->.
 void fuzz_page(std::string_view input) {
     const std::string_view keys = before(after(input, kKeysMark).value_or(kUsualKeys), "-->");
-    pay_visit({.markup = input, .keys = keys.substr(0, kMostKeys), .hd = contains(input, kHdMark)});
+    pay_visit({.markup = input, .keys = keys.substr(0, kMaxKeys), .hd = contains(input, kHdMark)});
 }
 
 void fuzz_style_sheet(std::string_view input) {
@@ -43,8 +43,9 @@ void fuzz_fifo(std::string_view input) {
     std::optional<std::string_view> rest = input;
     const auto write_next = [&] {
         if (!rest) return;
-        for (const char* fifo : {paths::kUrlFifo, paths::kCommandFifo})
+        for (const char* fifo : {paths::kUrlFifo, paths::kCommandFifo}) {
             write_to_fifo(fifo, before(*rest, "~"));
+        }
         rest = after(*rest, "~");
     };
     pay_visit({.markup = kSteeredPage, .keys = kKeys, .before_each_key = write_next});
