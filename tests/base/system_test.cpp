@@ -1,3 +1,4 @@
+// UTF-8, FIFOs and child processes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>

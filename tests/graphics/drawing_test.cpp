@@ -1,3 +1,4 @@
+// Primitives, copies, stretches and tiles, pixel by pixel.
 #include <climits>
 #include <map>
 

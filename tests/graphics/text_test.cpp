@@ -1,3 +1,4 @@
+// Choosing fonts, and measuring and drawing in every encoding.
 #include "support/screen_fixture.h"
 #include "vexa/host.h"
 

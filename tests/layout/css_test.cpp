@@ -1,3 +1,4 @@
+// Which style rules reach an element, and what they do to it.
 #include "layout/pass_fixture.h"
 #include "layout/table_layout.h"
 

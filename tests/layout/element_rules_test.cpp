@@ -1,3 +1,4 @@
+// The atoms that each element and its attributes make.
 #include "host/services/picture.h"
 #include "layout/pass_fixture.h"
 #include "page/node.h"

@@ -1,3 +1,4 @@
+// What lasts from one layout to the next, and pages that try to break the pass.
 #include "layout/pass_fixture.h"
 #include "support/box.h"
 

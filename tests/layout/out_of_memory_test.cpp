@@ -1,3 +1,4 @@
+// A layout pass that runs out of memory.
 #include <cstdlib>
 #include <new>
 

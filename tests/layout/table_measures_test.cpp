@@ -1,3 +1,4 @@
+// What the layout pass learns of tables before they are placed.
 #include "layout/pass_fixture.h"
 #include "layout/table_layout.h"
 

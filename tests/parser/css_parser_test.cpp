@@ -1,3 +1,4 @@
+// From the text of a style sheet to the objects that scripts see.
 #include "support/browser_fixture.h"
 
 namespace vexa {

@@ -1,3 +1,4 @@
+// Splitting markup, also where it never ends or is written by scripts.
 #include <gmock/gmock.h>
 
 #include "parser/entities.h"

@@ -1,3 +1,4 @@
+// Where elements go in the tree, and what they bring with them.
 #include <gmock/gmock.h>
 
 #include "base/clock.h"

@@ -1,3 +1,4 @@
+// The window, the location, the history, timers and dialogs, as scripts use them.
 #include <chrono>
 #include <thread>
 

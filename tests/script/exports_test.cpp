@@ -1,3 +1,4 @@
+// The C face of the document model.
 #include <cstdlib>
 
 #include "script/script_fixture.h"

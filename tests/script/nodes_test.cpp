@@ -1,3 +1,4 @@
+// The members of nodes, whether parsed or made by scripts.
 #include "page/node.h"
 #include "script/script_fixture.h"
 

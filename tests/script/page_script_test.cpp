@@ -1,3 +1,4 @@
+// A page's script context, its scripts and its handlers.
 #include <cstdlib>
 #include <ctime>
 

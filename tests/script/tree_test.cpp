@@ -1,3 +1,4 @@
+// Changing and cloning the document tree.
 #include "script/script_fixture.h"
 
 namespace vexa {

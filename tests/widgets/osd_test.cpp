@@ -1,3 +1,4 @@
+// The overlays, the zoom and the profiling counters.
 #include <thread>
 
 #include "graphics/image.h"
