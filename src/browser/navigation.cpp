@@ -52,10 +52,8 @@ void release_document(PageRecord& page) {
     page.base_url.clear();
     page.title.clear();
     page.refresh.reset();
-    page.written.clear();
     page.media_lists = {};
     page.loaded_scripts.clear();
-    page.document = {};
     javascript_cleanup(page);
 }
 
