@@ -6,13 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "base/units.h"
+#include "base/limits.h"
 #include "page/browser_context.h"
 
 namespace vexa {
-
-// No more than this is read of a page or a style sheet: a link may well lead to a film.
-constexpr size_t kLongestDocument = 16 * kMebibyte;
 
 // Fetches the page's URL into its `source`, and sets its base URL and whether it is trusted.
 void vexa_open_doc(BrowserRecord& browser, PageRecord& page);

@@ -1,0 +1,29 @@
+// What input from outside the box may cost: memory, bytes, time and depth. Every bound that a page, a fetch,
+// a FIFO writer or a file can reach is named here once, so that the shares can be read, and changed, side
+// by side. A bound that is reached ends the work with what exists, as a failed allocation does: the page is
+// still shown, and keys still work.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "base/units.h"
+
+namespace vexa {
+
+// Memory. The host and the library together stay under kBoxMemory at their peak, on any page. The shares
+// below are what one page may make on top of what the box needs with no page at all; they add up to less
+// than kBoxMemory, which leaves room for the host, DirectFB, the fonts and the screen's surfaces.
+constexpr size_t kBoxMemory = 64 * kMebibyte;
+constexpr size_t kScriptHeapMemory = 20 * kMebibyte;      // the document tree and its scripts, in the engine
+constexpr size_t kLayoutMemory = 8 * kMebibyte;           // atoms, lines and their texts, of one layout
+constexpr size_t kDecodedPictureMemory = 12 * kMebibyte;  // every decoded picture of every page
+
+// Bytes that arrive. A link may lead to a film, and on the device /tmp is memory.
+constexpr size_t kLongestDocument = 16 * kMebibyte;  // of a page, a script or a style sheet
+constexpr size_t kLongestPicture = 8 * kMebibyte;    // of one picture file, fetched or local
+
+// Depth. Scripts that write scripts that write again nest no deeper than this.
+constexpr int kWriteDepth = 32;
+
+}  // namespace vexa
