@@ -25,5 +25,8 @@ constexpr size_t kLongestPicture = 8 * kMebibyte;    // of one picture file, fet
 
 // Depth. Scripts that write scripts that write again nest no deeper than this.
 constexpr int kWriteDepth = 32;
+// Breadth: how often written scripts may write in all, after one script of the page. Scripts that write
+// themselves twice would double that at every level.
+constexpr int kNestedWritesOfAScript = 500;
 
 }  // namespace vexa

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/limits.h"
 #include "base/text.h"
 #include "base/units.h"
 
@@ -9,22 +10,29 @@ namespace vexa {
 namespace {
 
 constexpr size_t kMaxWrittenBytes = 4 * kMebibyte;
-constexpr int kMaxNestedWrites = 500;  // by scripts that were themselves written
 
 }  // namespace
 
+// A written text is still being read at its very end, so that a script which ends it and writes again
+// is one level deeper; otherwise such a script would write for ever.
 bool InputChunk::may_take(std::string_view written) {
-    const bool nested = rest().size() >= page_text_left_;
-    if (nested && ++nested_writes_ > kMaxNestedWrites) return false;
+    const size_t left = rest().size();
+    while (!written_ends_left_.empty() && left < written_ends_left_.back()) written_ends_left_.pop_back();
+    if (written_ends_left_.empty()) {
+        nested_writes_ = 0;
+    } else if (++nested_writes_ > kNestedWritesOfAScript) {
+        return false;
+    }
+    if (std::ssize(written_ends_left_) >= kWriteDepth) return false;
     if (written.size() > kMaxWrittenBytes - bytes_written_) return false;
     bytes_written_ += written.size();
+    written_ends_left_.push_back(left);
     return true;
 }
 
 void InputChunk::insert_written(std::string_view written) {
     if (!may_take(written)) return;
     const size_t left = rest().size();
-    page_text_left_ = std::min(page_text_left_, left);
     tail_without_comment_end_ = std::min(tail_without_comment_end_, left);
     tag_end_.reset();
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexa {
 
@@ -20,7 +21,9 @@ public:
     std::string_view rest() const { return std::string_view(text_).substr(position_); }
     void skip(size_t count) { position_ += count; }
 
-    // Makes `written` the next thing to be read. A page that never stops writing has its writes dropped.
+    // Makes `written` the next thing to be read. What written scripts write is dropped when it would nest
+    // deeper than kWriteDepth, or when they have written kNestedWritesOfAScript times since a script of
+    // the page itself; so is what a page writes beyond kMaxWrittenBytes.
     void insert_written(std::string_view written);
 
     // Where the next '>' and the next "-->" are in rest(), or kNotFound. A page may ask in vain at every one
@@ -35,12 +38,13 @@ private:
     size_t position_ = 0;
 
     // Places are counted from the end, where an insertion does not move them.
-    size_t page_text_left_ = SIZE_MAX;
     std::optional<size_t> tag_end_;  // 0: there is none
     size_t tail_without_comment_end_ = 0;
 
     size_t bytes_written_ = 0;
-    int nested_writes_ = 0;
+    // Where each written text that is being read ends, the innermost last.
+    std::vector<size_t> written_ends_left_;
+    int nested_writes_ = 0;  // since the page's own text was last read
 };
 
 }  // namespace vexa
