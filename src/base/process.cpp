@@ -1,6 +1,7 @@
 #include "base/process.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,6 +90,10 @@ void arrange_descriptors(const Command& command) {
 void become(const Command& command, char* const* arguments) {
     arrange_descriptors(command);
     if (command.file_mask) umask(*command.file_mask);
+    if (command.longest_file) {
+        const rlimit longest{.rlim_cur = *command.longest_file, .rlim_max = *command.longest_file};
+        if (setrlimit(RLIMIT_FSIZE, &longest) != 0) return;
+    }
     if (!command.directory.empty() && chdir(command.directory.c_str()) != 0) return;
     reset_signals();
     execvp(command.path.empty() ? arguments[0] : command.path.c_str(), arguments);

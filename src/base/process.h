@@ -23,6 +23,8 @@ struct Command {
     std::optional<int> output;        // a descriptor to be its standard output
     std::optional<int> inherited;     // one more descriptor that it keeps, under the same number
     std::optional<mode_t> file_mask;  // its umask
+    // The longest file that it may write. It is killed when it tries to write beyond.
+    std::optional<size_t> longest_file;
 };
 
 // A running program. When its owner goes, it is killed, with whatever it started, and reaped.

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "base/limits.h"
 #include "base/text.h"
 #include "fetch/places.h"
 
@@ -14,9 +15,10 @@ void add(Command& command, std::initializer_list<std::string_view> arguments) {
     for (const std::string_view argument : arguments) command.arguments.emplace_back(argument);
 }
 
-// The mask is for the cookie jar, which any fetch may be the one to create.
-Command quiet_wget() {
-    return {.arguments = {"wget", "-q"}, .file_mask = S_IRWXG | S_IRWXO};
+// The mask is for the cookie jar, which any fetch may be the one to create. On the device /tmp is memory,
+// and a link may lead to a film or to a server that never stops.
+Command quiet_wget(size_t longest_file) {
+    return {.arguments = {"wget", "-q"}, .file_mask = S_IRWXG | S_IRWXO, .longest_file = longest_file};
 }
 
 void add_session(Command& command, const UserAgent& agent, std::string_view timeout) {
@@ -28,7 +30,7 @@ void add_session(Command& command, const UserAgent& agent, std::string_view time
 }  // namespace
 
 Command document_command(const UserAgent& agent, std::string_view url, LoadFlags flags) {
-    Command command = quiet_wget();
+    Command command = quiet_wget(kLongestDocument);
     add(command, {"-H", "--convert-links", "--header=Accept-Charset:iso-8859-1,utf-8;q=0.7,*;q=0.7"});
     add_session(command, agent, "--timeout=90");
 
@@ -43,7 +45,7 @@ Command document_command(const UserAgent& agent, std::string_view url, LoadFlags
 }
 
 Command picture_command(const UserAgent& agent, const std::string& url, const std::string& file) {
-    Command command = quiet_wget();
+    Command command = quiet_wget(kLongestPicture);
     add_session(command, agent, "--timeout=60");
     add(command, {"-O", file, url});
     return command;
