@@ -128,6 +128,9 @@ endfunction()
 function(duktape_use_customary_dates)
     duktape_replace(1 "if (flags & DUK_DATE_FLAG_TOSTRING_LOCALE) {"
                     "if (!(flags & DUK_DATE_FLAG_SEP_T)) return hooks::push_date_text(thr, d, tzoffset, flags); @")
+    # Its guess at the offset of a local time settles on the wrong side of a change of the clocks.
+    duktape_replace(1 "tzoff = DUK_USE_DATE_GET_LOCAL_TZOFFSET(d - tzoff * 1000L);"
+                    "tzoff = hooks::offset_at_local_time(d); break;")
     set(text "${text}" PARENT_SCOPE)
 endfunction()
 

@@ -1,6 +1,8 @@
 // Local time for the engine's Date, and the forms of text that pages expect of it besides the ISO one.
+#include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <functional>
 #include <span>
 
 #include "engine/context.h"
@@ -93,6 +95,22 @@ int hooks::local_time_offset(double time) {
     if (!context->hooks.daylight_saving_offset) return standard;
     const auto local_seconds = static_cast<int64_t>(std::floor(time / kMillisecondsPerSecond)) + standard;
     return standard + context->hooks.daylight_saving_offset(seconds_since_1900(local_seconds));
+}
+
+// A local time that the clocks pass twice is the earlier moment, and one that they skip is read with the
+// offset from before the change, as ECMAScript has it. The candidates are the offsets about then and a day
+// either side.
+int hooks::offset_at_local_time(double local_time) {
+    constexpr double kDay = kSecondsPerDay * kMillisecondsPerSecond;
+    const double about_then = local_time - local_time_offset(local_time) * kMillisecondsPerSecond;
+    int candidates[] = {local_time_offset(about_then - kDay), local_time_offset(about_then),
+                        local_time_offset(about_then + kDay)};
+    const int before = candidates[0];
+    std::ranges::sort(candidates, std::greater());  // the larger offset is the earlier moment
+    for (const int offset : candidates) {
+        if (local_time_offset(local_time - offset * kMillisecondsPerSecond) == offset) return offset;
+    }
+    return before;
 }
 
 }  // namespace vexa

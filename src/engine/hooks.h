@@ -53,6 +53,7 @@ void check_depth(duk_hthread* thread);
 // ---- dates.cpp ----
 
 int local_time_offset(double time);  // seconds east of Greenwich at that many milliseconds since 1970
+int offset_at_local_time(double local_time);  // the same, for a time counted on the local clock
 int push_date_text(duk_hthread* thread, double shown_time, int offset, unsigned flags);
 bool push_parsed_date(duk_hthread* thread, const char* text);
 

@@ -34,7 +34,7 @@ std::tm in_like_year(uint32_t seconds_since_1900) {
     fields.tm_hour = static_cast<int>(time.hours().count());
     fields.tm_min = static_cast<int>(time.minutes().count());
     fields.tm_sec = static_cast<int>(time.seconds().count());
-    fields.tm_isdst = -1;
+    fields.tm_isdst = 0;  // the time is counted without summer time
     return fields;
 }
 
@@ -50,9 +50,11 @@ std::optional<std::string> ToolkitAppGetSource(const std::string& path) {
 
 int daylight_saving_offset(uint32_t seconds_since_1900) {
     if (host_setting("daylight_sav") != "on") return 0;
+    // Asked of the local clock, a time within the hour that it skips or repeats would have no one answer.
     std::tm fields = in_like_year(seconds_since_1900);
-    std::mktime(&fields);  // fills in the daylight flag
-    return fields.tm_isdst > 0 ? kSummerTimeSeconds : 0;
+    const std::time_t moment = std::mktime(&fields);
+    std::tm local{};
+    return localtime_r(&moment, &local) && local.tm_isdst > 0 ? kSummerTimeSeconds : 0;
 }
 
 }  // namespace vexa

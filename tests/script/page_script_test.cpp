@@ -98,5 +98,28 @@ TEST_F(PageScript, SummerTimeFollowsTheZoneOnlyIfSwitchedOn) {
     tzset();
 }
 
+TEST_F(PageScript, LocalTimesAtTheChangesOfTheClocksAreReadAsEcmaScriptHasIt) {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    set_setting("daylight_sav", "on");
+    constexpr struct {
+        const char* local;
+        const char* shown;
+    } kCases[] = {
+        {"2024, 2, 31, 1, 30", "Sun Mar 31 2024 01:30:00 GMT+0100"},
+        {"2024, 2, 31, 2, 30",
+         "Sun Mar 31 2024 03:30:00 GMT+0200"},  // skipped: as if the clocks had not moved
+        {"2024, 2, 31, 3, 30", "Sun Mar 31 2024 03:30:00 GMT+0200"},
+        {"2024, 9, 27, 1, 30", "Sun Oct 27 2024 01:30:00 GMT+0200"},
+        {"2024, 9, 27, 2, 30", "Sun Oct 27 2024 02:30:00 GMT+0200"},  // twice: the first time
+        {"2024, 9, 27, 3, 30", "Sun Oct 27 2024 03:30:00 GMT+0100"},
+    };
+    for (const auto& [local, shown] : kCases) {
+        EXPECT_EQ(run(std::string("String(new Date(") + local + "))"), shown) << local;
+    }
+    EXPECT_EQ(run("new Date(Date.UTC(2024, 9, 27, 1, 30)).getHours()"), "2") << "after the clocks went back";
+    unsetenv("TZ");
+    tzset();
+}
+
 }  // namespace
 }  // namespace vexa
