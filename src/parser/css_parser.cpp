@@ -13,14 +13,18 @@ namespace {
 
 constexpr int kStyleRuleType = 1;
 
-// Takes the rest of a block off the front of `sheet`, in upper case and without spaces and quotes. False if
-// the block never closes.
+// Takes the rest of a block off the front of `sheet`, in upper case and without spaces, quotes and comments.
+// False if the block never closes.
 bool read_block(std::string_view& sheet, std::string& declarations) {
     declarations.clear();
     int depth = 1;
     while (!sheet.empty()) {
         const char c = sheet.front();
         sheet.remove_prefix(1);
+        if (c == '/' && consume(sheet, "*")) {
+            sheet = after(sheet, "*/").value_or("");
+            continue;
+        }
         if (c == '{') ++depth;
         if (c == '}' && --depth == 0) return true;
         if (!is_css_space(c) && !is_quote(c)) declarations += to_upper(c);
@@ -55,7 +59,7 @@ bool add_declaration(const Object& style, int index, std::string_view declaratio
     const std::string_view value = declaration.substr(separator + 1);
     if (name.empty() || value.empty()) return false;
     sePutStringEx(style, index, name);
-    if (!seIsPresent(style, name)) sePutStringEx(style, name, value);  // of two alike, the first stands
+    sePutStringEx(style, name, value);  // of two alike, the last stands
     return true;
 }
 

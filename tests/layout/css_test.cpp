@@ -46,7 +46,7 @@ TEST_F(Css, Selectors) {
 TEST_F(Css, WhichDeclarationWins) {
     for (const char* sheet :
          {"#i{color:red} font.c{color:blue} font{color:blue}", ".c{color:blue} [id]{color:red}",
-          "[id]{color:blue} .c{color:red}", "font{color:red;color:blue}"}) {
+          "[id]{color:blue} .c{color:red}", "font{color:blue;color:red}", "font{color:red /* blue */}"}) {
         style(sheet, "<font id=i class=c>x");
         EXPECT_EQ(text("x").text().colour, kRed) << sheet;
     }

@@ -52,6 +52,8 @@ TEST_F(CssParser, SplitsDeclarations) {
                      {"p{x:y;;z:w;} p{x} p{:y} p{a:}", "x=Y z=W|||"},
                      {"p{a:b:c} p{b:url(a;b.png)} p{x:'a;b'}", "b=C|b=URL(A|x=A"},
                      {"p{color:red !important; a:b; c:d!important}", "a=B"},
+                     {"p{color:red;x:y;color:blue} q{color:/* c */blue /* c */}",
+                      "color=BLUE x=Y color=BLUE|color=BLUE"},
                  });
 }
 
@@ -59,7 +61,7 @@ TEST_F(CssParser, LinksItsObjects) {
     expect_rules(
         "[rule.type, rule.cssText, rule.style.cssText, rule.style.parentRule == rule,"
         "rule.parentStyleSheet.type, rule.parentStyleSheet.ownerNode.nodeName].join(' ')",
-        {{"body { color: #fff }", "1 BODY{COLOR:#FFF} COLOR:#FFF true text/css STYLE"}});
+        {{"body { color: #fff /* white */ }", "1 BODY{COLOR:#FFF} COLOR:#FFF true text/css STYLE"}});
 }
 
 }  // namespace
