@@ -54,7 +54,9 @@ char32_t leading_hex_number(std::string_view text) {
     return value;
 }
 
-// Names and small decimal numbers give a byte of the page's own code page, as old pages expect.
+// In a page of one byte a character, names and numbers up to 255 give a byte of its own code page, as old
+// pages expect. In the others such a byte could begin a pair and take the next character with it, so every
+// reference is the Unicode character, in the page's encoding.
 void append_reference(std::string& text, Encoding encoding, std::string_view name) {
     const bool hexadecimal = consume(name, "#x") || consume(name, "#X");
     char32_t character = 0;
@@ -66,7 +68,7 @@ void append_reference(std::string& text, Encoding encoding, std::string_view nam
 
     if (character == 0 || character == kNoBreakSpace) {
         text += ' ';
-    } else if (!hexadecimal && character <= kLastByte && encoding != Encoding::Utf8) {
+    } else if (character <= kLastByte && encoding != Encoding::Utf8 && !has_double_bytes(encoding)) {
         text += static_cast<char>(character);
     } else if (!append_encoded(text, encoding, character)) {
         text += ' ';

@@ -118,9 +118,15 @@ TEST_F(Tokenizer, DecodesReferences) {
         {Encoding::Latin1, "&;&e;&nbsp;&#160;&amp;lt;", "\xA1\xE8  &lt;"},
         {Encoding::Latin1, "&#x41;&#XE9;&#256;&#0;&#;&#x;z", "A\xE9    z"},
         {Encoding::Utf8, "&eacute;&#233;&#8364;&#x1F600;&#xD800;z", "éé€\xF0\x9F\x98\x80 z"},
-        {Encoding::Windows1251, "&#1046;&#x416;&#198;&#xE9;z", "\xC6\xC6\xC6 z"},
+        {Encoding::Windows1251, "&#1046;&#x416;&#198;&#xC6;&#xE9;z", "\xC6\xC6\xC6\xC6\xE9z"},
         {Encoding::Windows1252, "&#8364;&#xFFFD;", "\x80 "},
         {Encoding::Gb2312, "&#x4E2D;", "\xD6\xD0"},
+        {Encoding::Gb2312, "A&copy;B&deg;&#176;&#xB0;&eacute;z", "A B\xA1\xE3\xA1\xE3\xA1\xE3\xA8\xA6z"},
+        {Encoding::Big5, "A&#176;B&deg;C", "A\xA2XB\xA2XC"},
+        {Encoding::ShiftJis, "A&#176;B&#xB0;C",
+         "A\x81\x8B"
+         "B\x81\x8B"
+         "C"},
         {Encoding::ShiftJis, "&#x3042;&#xFF71;", "\x82\xA0\xB1"},
     };
     std::string buffer;
