@@ -73,4 +73,18 @@ void append_utf8(std::string& text, char32_t code_point) {
     }
 }
 
+char32_t first_code_point(std::string_view text) {
+    if (text.empty()) return kReplacementCharacter;
+    const int length = first_character_length(text);
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (length == 1) return lead < kTrailMark ? lead : kReplacementCharacter;
+
+    // The lead keeps as many bits as the length leaves it.
+    char32_t code_point = lead & (kTrailMask >> (length - 1));
+    for (const char byte : text.substr(1, length - 1)) {
+        code_point = code_point << kTrailBits | (static_cast<unsigned char>(byte) & kTrailMask);
+    }
+    return code_point;
+}
+
 }  // namespace vexa

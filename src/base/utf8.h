@@ -38,4 +38,7 @@ std::string_view whole_characters(std::string_view text, size_t bytes, Encoding 
 
 void append_utf8(std::string& text, char32_t code_point);
 
+// The character that the text begins with; kReplacementCharacter if its bytes make none.
+char32_t first_code_point(std::string_view text);
+
 }  // namespace vexa

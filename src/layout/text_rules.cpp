@@ -50,7 +50,7 @@ private:
         const Encoding encoding = pass_.page.encoding;
         std::string_view run = first_run(text, encoding);
         text.remove_prefix(run.size());
-        if (breaks_before(run.front(), encoding)) pass_.run_width = 0;
+        if (breaks_before(run, encoding)) pass_.run_width = 0;
         if (consume(run, " ")) add_space();
         if (!text.empty() || closes_word(run, encoding)) {
             end_run(run);
@@ -98,7 +98,7 @@ void render_text(RenderState& pass) {
     if (pass.run_width == 0 || pass.run_width >= kEndlessRun) {
         consume(text, " ");
     } else if (!text.empty()) {
-        entry.flags.joins_previous = text[0] != ' ' && !is_opening_bracket(text[0]) && is_ascii(text[0]);
+        entry.flags.joins_previous = !breaks_before(text, pass.page.encoding);
     }
 
     use_entry_font(pass);

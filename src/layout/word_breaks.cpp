@@ -12,6 +12,12 @@ constexpr unsigned char kFirstPairLead = 0x81;
 constexpr unsigned char kFirstHalfWidthKana = 0xA0;
 constexpr unsigned char kLastHalfWidthKana = 0xDF;
 
+// Scripts that leave no spaces between words: the jamo of hangul, and everything from the CJK radicals on,
+// which is also where the text layer's second font begins.
+constexpr char32_t kFirstJamo = 0x1100;
+constexpr char32_t kLastJamo = 0x11FF;
+constexpr char32_t kFirstIdeographic = 0x2E80;
+
 // The second byte of a pair can look like anything, so it must be stepped over.
 bool begins_pair(char c, Encoding encoding) {
     const auto byte = static_cast<unsigned char>(c);
@@ -21,14 +27,27 @@ bool begins_pair(char c, Encoding encoding) {
 }
 
 size_t after_character(std::string_view text, size_t at, Encoding encoding) {
+    if (encoding == Encoding::Utf8) {
+        return at + std::max(shift_byte(static_cast<int>(at), text, Step::Forward), 1);
+    }
     return std::min(at + (begins_pair(text[at], encoding) ? 2 : 1), text.size());
+}
+
+// A character that a line may break before and after, as if it were a word of its own. The letters of the
+// other scripts are parts of words, as ASCII letters are.
+bool is_ideographic(std::string_view character, Encoding encoding) {
+    if (is_ascii(character.front())) return false;
+    if (has_double_bytes(encoding)) return true;
+    if (encoding != Encoding::Utf8) return false;
+    const char32_t code_point = first_code_point(character);
+    return code_point >= kFirstIdeographic || (code_point >= kFirstJamo && code_point <= kLastJamo);
 }
 
 }  // namespace
 
-bool breaks_before(char c, Encoding encoding) {
-    return c == ' ' || is_opening_bracket(c) || static_cast<unsigned char>(c) >= kTwoByteLead ||
-           begins_pair(c, encoding);
+bool breaks_before(std::string_view character, Encoding encoding) {
+    const char c = character.front();
+    return c == ' ' || is_opening_bracket(c) || is_ideographic(character, encoding);
 }
 
 std::string_view first_run(std::string_view text, Encoding encoding) {
@@ -36,7 +55,7 @@ std::string_view first_run(std::string_view text, Encoding encoding) {
         while (is_letter(text[at])) {
             if (++at == text.size()) return text;
         }
-        if (at > 0 && breaks_before(text[at], encoding)) return text.substr(0, at);
+        if (at > 0 && breaks_before(text.substr(at), encoding)) return text.substr(0, at);
         if (breaks_after(text[at])) return text.substr(0, at + 1);
     }
     return text;
@@ -58,7 +77,8 @@ std::optional<size_t> last_break(std::string_view text, Encoding encoding) {
     std::optional<size_t> found;
     for (size_t at = 0; at < text.size(); at = after_character(text, at, encoding)) {
         const char c = text[at];
-        if (c == ' ' || breaks_after(c) || !is_ascii(c)) found = after_character(text, at, encoding);
+        const bool ideographic = is_ideographic(text.substr(at), encoding);
+        if (c == ' ' || breaks_after(c) || ideographic) found = after_character(text, at, encoding);
         if (c == '[' || c == '{') found = at;
     }
     return found;

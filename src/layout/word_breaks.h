@@ -17,8 +17,9 @@ constexpr bool breaks_after(char c) {
     return c == '-' || c == '!' || c == '%' || c == ')' || c == ']' || c == '}' || c == '?';
 }
 
-// For the first byte of a character.
-bool breaks_before(char c, Encoding encoding);
+// For the text from the first byte of a character on. Letters of every alphabet make words; the characters of
+// the scripts written without spaces, and those of double-byte pages, may break from their neighbours.
+bool breaks_before(std::string_view character, Encoding encoding);
 
 // What the text begins with, up to the first place where it may break. A space belongs to the run after it.
 // Only an empty text has an empty run.

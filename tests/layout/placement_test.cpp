@@ -122,6 +122,36 @@ TEST(WordBreaks, TwoByteCharactersStayWhole) {
     EXPECT_EQ(last_break("a\x83\x7Bz", Encoding::ShiftJis), 3u);
 }
 
+TEST(WordBreaks, LettersOfEveryAlphabetMakeWordsAndIdeographsStandAlone) {
+    const struct {
+        Encoding encoding;
+        std::string_view text;
+        std::string_view first_run;
+        std::optional<size_t> last_break;
+    } cases[] = {
+        {Encoding::Utf8, "Выберите файл", "Выберите", 17},
+        {Encoding::Utf8, "Grüße", "Grüße", std::nullopt},
+        {Encoding::Windows1252,
+         "Gr\xFC\xDF"
+         "e M\xFC"
+         "ller",
+         "Gr\xFC\xDF"
+         "e",
+         6},
+        {Encoding::Windows1251, "\xC2\xFB\xE1\xE5\xF0\xE8\xF2\xE5", "\xC2\xFB\xE1\xE5\xF0\xE8\xF2\xE5",
+         std::nullopt},
+        {Encoding::Utf8, "中文", "中", 6},
+        {Encoding::Utf8, "かなカナ", "か", 12},
+        {Encoding::Utf8, "한국어", "한", 9},
+        {Encoding::Utf8, "ab中", "ab", 5},
+        {Encoding::ShiftJis, "\xB6\xC5", "\xB6", 2},  // half-width kana
+    };
+    for (const auto& [encoding, text, run, break_at] : cases) {
+        EXPECT_EQ(first_run(text, encoding), run) << text;
+        EXPECT_EQ(last_break(text, encoding), break_at) << text;
+    }
+}
+
 TEST_F(Placement, BlocksWrapTheirContent) {
     expect_boxes({
         {"<div id=a class='b2 h10'></div>" + box(5, 5, "id=b"), "a=0,0,1096x14 b=0,14,5x5"},

@@ -1,0 +1,64 @@
+// What the viewer reads: words broken over lines, dialogs, style sheets and character references, each
+// against a page that shows the expected result.
+#include <filesystem>
+
+#include "scenarios/pages.h"
+
+namespace vexa {
+namespace {
+
+std::string in_encoding(std::string_view charset, std::string_view content) {
+    return R"(<meta http-equiv="Content-Type" content="text/html; charset=)" + std::string(charset) + "\">" +
+           "<body bgcolor=#ffffff>" + std::string(content);
+}
+
+// Each text in a table of its own, in a cell too narrow for any two of its words, which grows to hold the
+// widest. Where the line should break, the text has '|' for a space, or '^' for nothing. The expected lines
+// are broken by hand in a cell with room for them.
+std::string narrow_cells(std::initializer_list<std::string_view> texts, bool explicit_breaks) {
+    std::string tables;
+    for (const std::string_view text : texts) {
+        const std::string shown = replace_all(replace_all(text, "|", explicit_breaks ? "<br>" : " "), "^",
+                                              explicit_breaks ? "<br>" : "");
+        tables += format("<table cellspacing=0 cellpadding=0><td%s>", explicit_breaks ? "" : " width=20") +
+                  shown + "</td></table>";
+    }
+    return tables;
+}
+
+class Words : public ScenarioTest {
+protected:
+    // From the page itself, not from where the last run left off.
+    static void show(const std::string& url, std::string_view steps) {
+        std::filesystem::remove(kHistory);
+        play(url, steps);
+    }
+
+    // Both pages of each pair must look the same.
+    static void expect_alike(const std::vector<std::pair<std::string, std::string>>& pages) {
+        for (size_t pair = 0; pair < pages.size(); ++pair) {
+            const std::string shown = format("shown%zu", pair);
+            const std::string expected = format("expected%zu", pair);
+            show(serve(shown + ".html", pages[pair].first), "shot " + shown);
+            show(serve(expected + ".html", pages[pair].second), "shot " + expected);
+            EXPECT_TRUE(shot(shown) == shot(expected)) << pages[pair].first;
+        }
+    }
+};
+
+TEST_F(Words, ANarrowCellBreaksBetweenWordsInEveryAlphabetAndBetweenIdeographs) {
+    const auto pair = [](std::string_view charset, std::initializer_list<std::string_view> texts) {
+        return std::pair(in_encoding(charset, narrow_cells(texts, false)),
+                         in_encoding(charset, narrow_cells(texts, true)));
+    };
+    expect_alike({
+        pair("utf-8", {"Выберите|файл", "Grüße|M<b>ü</b>ller", "中^文^か^한"}),
+        pair("windows-1251", {"\xC2\xFB\xE1\xE5\xF0\xE8\xF2\xE5|\xF4\xE0\xE9\xEB"}),
+        pair("windows-1252", {"Gr\xFC\xDF"
+                              "e|M\xFC"
+                              "ller"}),
+    });
+}
+
+}  // namespace
+}  // namespace vexa
