@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/paths.h"
+#include "base/text.h"
 #include "base/utf8.h"
 #include "graphics/blit.h"
 #include "graphics/image.h"
@@ -56,15 +57,29 @@ std::string_view fitting(const FontInfo& font, std::string_view text, int width)
     return text.substr(0, text_charmax(font, text, width));
 }
 
+// Up to the last space that fits, which the line leaves out. Only a word that is wider than the line by
+// itself is cut between two characters.
+std::string_view next_line(const FontInfo& font, std::string_view text) {
+    const std::string_view paragraph = text.substr(0, text.find('\n'));
+    const std::string_view fits = fitting(font, paragraph, kMessageWidth);
+    if (fits.size() == paragraph.size()) return fits;
+    const size_t space = paragraph.rfind(' ', fits.size());
+    return space == kNotFound || space == 0 ? fits : paragraph.substr(0, space);
+}
+
 std::vector<std::string_view> break_into_lines(const FontInfo& font, std::string_view text) {
     std::vector<std::string_view> lines;
     while (!text.empty() && lines.size() < kMaxLines) {
-        const std::string_view line = fitting(font, text.substr(0, text.find('\n')), kMessageWidth);
+        const std::string_view line = next_line(font, text);
         lines.push_back(line);
         text.remove_prefix(line.size());
-        if (text.starts_with('\n')) text.remove_prefix(1);
+        if (!consume(text, "\n")) consume(text, " ");
     }
     return lines;
+}
+
+FontInfo message_font() {
+    return text_font(kFontSize, kTeletype, Encoding::Utf8);
 }
 
 std::string icon_path(const Dialog& dialog) {
@@ -82,10 +97,12 @@ void draw_field(Point top_left, Point bottom_right, bool focused) {
 
 }  // namespace
 
+std::vector<std::string_view> message_lines(std::string_view text) {
+    return break_into_lines(message_font(), text);
+}
+
 DialogBox::DialogBox(const Dialog& dialog, Language language, Size screen)
-    : dialog_(dialog),
-      font_(text_font(kFontSize, kTeletype, Encoding::Utf8)),
-      icon_(load_image(icon_path(dialog))) {
+    : dialog_(dialog), font_(message_font()), icon_(load_image(icon_path(dialog))) {
     if (!dialog.text_entry && !is_list()) lines_ = break_into_lines(font_, dialog.text);
     choose_buttons(language);
     const int height = measure_height();

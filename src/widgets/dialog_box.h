@@ -24,6 +24,9 @@ enum class Caret : uint8_t {
     Underline,  // below a character that another press of the key would replace
 };
 
+// The lines in which a dialog shows its message: at most four, and views of the text.
+std::vector<std::string_view> message_lines(std::string_view text);
+
 // It points into the dialog's texts, which must outlive it.
 class DialogBox {
 public:

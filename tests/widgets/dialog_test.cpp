@@ -1,8 +1,10 @@
 #include "widgets/dialog.h"
 
+#include "messages/catalogue.h"
 #include "runtime/timers.h"
 #include "support/browser_fixture.h"
 #include "support/host.h"
+#include "widgets/dialog_box.h"
 #include "widgets/osd.h"
 #include "widgets/text_entry.h"
 
@@ -89,6 +91,104 @@ TEST_F(Popup, TheEntryScrollsToKeepItsCursorInView) {
     EXPECT_EQ(entry.visible(), "cdé");
     for (int step = 0; step < 4; ++step) entry.move_left();
     EXPECT_EQ(entry.visible(), "bcd");
+}
+
+TEST_F(Popup, MessagesBreakBetweenWords) {
+    const struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {try_again_err[0], {"Error occurred, please try", "again."}},
+        {"Shall  we\n two", {"Shall  we", " two"}},
+        {std::string(40, 'm') + " m", {std::string(28, 'm'), std::string(12, 'm') + " m"}},
+        {"一二三四五六七八九十一二三四五六七八九十", {"一二三四五六七八九十一二三四五六七", "八九十"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        const std::vector<std::string_view> shown = message_lines(text);
+        EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.end()), lines) << text;
+    }
+
+    // Every message of the catalogue, as the box's own dialogs show it. A line may only end within a word
+    // that is too wide for any line.
+    const FontInfo font = text_font(16, kTeletype, Encoding::Utf8);
+    for (const Message message : {torrent_popup_msg,
+                                  torrent_popup_fail,
+                                  torrent_popup_need_share,
+                                  popup_bd_full,
+                                  popup_bd_avchd,
+                                  popup_bd_simple,
+                                  popup_bd_browse,
+                                  download_body,
+                                  download_fail,
+                                  download_fail_reason,
+                                  osd_eject_open,
+                                  osd_eject_close,
+                                  osd_usb_ok,
+                                  osd_usb_fail,
+                                  osd_usbkb,
+                                  osd_usbkb_out,
+                                  osd_slave,
+                                  osd_slave_out,
+                                  slave_restart,
+                                  slave_remind,
+                                  info_title,
+                                  tvmodeonthefly,
+                                  error_page_content,
+                                  menu_addlist,
+                                  menu_dellist,
+                                  menu_paste,
+                                  menu_move,
+                                  menu_del,
+                                  menu_clear,
+                                  menu_create,
+                                  menu_mv,
+                                  menu_delone,
+                                  menu_delmsg,
+                                  menu_folder,
+                                  menu_name,
+                                  menu_playlist,
+                                  menu_nocache,
+                                  menu_unmount,
+                                  menu_unmount_sata,
+                                  menu_unmount_msg,
+                                  menu_unmount_sata_msg,
+                                  menu_internet_connection,
+                                  menu_update_database,
+                                  menu_scanning,
+                                  file_no_permit,
+                                  file_readonly,
+                                  file_in_use,
+                                  file_no_exist,
+                                  file_exceed_link,
+                                  file_long_name,
+                                  file_no_memory,
+                                  file_system_fault,
+                                  file_invalid_source,
+                                  file_nospace,
+                                  file_already_exist,
+                                  file_name_incorrect,
+                                  file_fat_over_4g,
+                                  file_no_audio,
+                                  scandisk_fs_err_fixed,
+                                  scandisk_fs_err_fixed_reboot,
+                                  scandisk_fs_err_unfixed,
+                                  scandisk_operation_err,
+                                  scandisk_syntax_err,
+                                  scandisk_canceled,
+                                  scandisk_sharedlib_err,
+                                  try_again_err,
+                                  start_ezrapps_msg,
+                                  stop_ezrapps_msg,
+                                  scan_badsectors_msg}) {
+        const std::string_view text = message[0];
+        for (const std::string_view line : message_lines(text)) {
+            const size_t end = line.data() - text.data() + line.size();
+            if (end == text.size() || text[end] == '\n' || text[end] == ' ') continue;
+            const size_t word = text.find_last_of(" \n", end) + 1;
+            const size_t word_end = std::min(text.find_first_of(" \n", end), text.size());
+            EXPECT_GT(text_width_ex(font, text.substr(word, word_end - word)), 286) << line << " in " << text;
+        }
+    }
 }
 
 TEST_F(Popup, TheBoxGrowsWithItsContentAndLeavesTheScreenAfterwards) {
