@@ -121,6 +121,9 @@ function(duktape_use_browser_objects)
     # Variables in the scope of an object.
     duktape_replace(1 "found = duk_hobject_hasprop_raw(thr, target, name);"
                     "found = duk_hobject_hasprop_raw(thr, target, name) && !hooks::is_global_seen_through(thr, target, name);")
+    # A function's body is all of the text given for it: one that closes early and goes on is no body at all.
+    duktape_replace(1 "(void) duk__parse_func_like_raw(comp_ctx, 0 /*flags*/);"
+                    "@ if (comp_ctx->curr_token.t != DUK_TOK_EOF) DUK_ERROR_SYNTAX(thr, DUK_STR_PARSE_ERROR);")
     set(text "${text}" PARENT_SCOPE)
 endfunction()
 

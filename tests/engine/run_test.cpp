@@ -119,6 +119,8 @@ TEST_F(Running, HandlersSeeTheirScopeAndTheirElement) {
     EXPECT_EQ(fire("return 0"), Outcome::Returned);
     EXPECT_EQ(fire("missing()"), Outcome::Failed);
     EXPECT_FALSE(seCompileFunction(window, "if ("));
+    EXPECT_FALSE(seCompileFunction(window, "return false} x ) ( {"));
+    EXPECT_EQ(run("try { Function('return 1}, function(){') } catch (e) { e.name }"), "SyntaxError");
     EXPECT_EQ(seCallFunction(element, element), Outcome::Failed);
 }
 

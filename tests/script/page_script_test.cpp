@@ -36,6 +36,8 @@ TEST_F(PageScript, HandlersReportHowTheyEnded) {
         {"// nothing", HandlerResult::Ran},
         {"throw 1", HandlerResult::NotRun},
         {"(", HandlerResult::NotRun},
+        {"return false} x ) ( {", HandlerResult::NotRun},
+        {"return false}); (function(){", HandlerResult::NotRun},
     };
     for (const auto& [text, expected] : cases) {
         prepare("<a id=a onclick=\"" + text + "\">");
