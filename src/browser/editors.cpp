@@ -13,10 +13,22 @@ KeyResult Editing::repaint() const {
     return KeyResult::Show;
 }
 
+namespace {
+
+// Hidden and disabled controls do not count: a search form often ends in a hidden field.
+bool has_focus_after(const FormRecord& form, const Atom& atom) {
+    const auto place = std::ranges::find(form.controls, &atom);
+    return place != form.controls.end() &&
+           std::any_of(std::next(place), form.controls.end(),
+                       [](const Atom* next) { return next->can_take_focus(); });
+}
+
+}  // namespace
+
 KeyResult Editing::move_on() const {
     const bool wanted = click(page, atom);
     if (!control.form) return KeyResult::Quiet;
-    if (control.form->controls.back() != &atom) {
+    if (has_focus_after(*control.form, atom)) {
         gotonextlink(browser, page, FocusMove::Next);
     } else if (wanted) {
         sendlink(browser, page, atom);

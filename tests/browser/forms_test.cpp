@@ -51,6 +51,8 @@ TEST_F(Forms, TheQueryHoldsWhatTheControlsHold) {
          "f?h=" + replace_all(long_text, "/", "%2F") + "&z=1"},
         {"f", "<input name=only value=1>", "f?only=1"},
         {"f", "<input type=button name=b><input type=hidden name=h value=1>", "f?h=1"},
+        {"f", "<input name=q value=tv><input type=hidden name=h value=1><input name=off disabled>",
+         "f?q=tv&h=1"},
     };
     for (const auto& [action, controls, url] : cases) {
         show(format("<form action='http://h/%s'>", action) + controls + "</form>");
