@@ -36,13 +36,6 @@ Atom* named_target(const Atom& focus, FocusMove move) {
     }
 }
 
-bool is_in_view(const PageRecord& page, const Atom& atom) {
-    const Rect box = atom.box();
-    return box.left < page.scroll.x + page.view_content_width() &&
-           box.top < page.scroll.y + page.view.height - 2 * page.origin.y && box.right > page.scroll.x &&
-           box.bottom > page.scroll.y;
-}
-
 Atom* opening_focus(PageRecord& page) {
     execBrowserEventHandler(page, page.layout.onload_element, Attr::OnLoad);
     if (page.focused) return page.focused;
@@ -59,7 +52,7 @@ Atom* choose_target(PageRecord& page, FocusMove move, FocusOptions options) {
     }
     if (page.focused) {
         const bool after_scroll = move == FocusMove::FromTop || move == FocusMove::FromBottom;
-        if (after_scroll && is_in_view(page, *page.focused)) return page.focused;
+        if (after_scroll && page.shows(page.focused->box())) return page.focused;
         if (Atom* named = if_usable(named_target(*page.focused, move))) {
             return named->belongs_with(*page.focused) ? nullptr : named;
         }

@@ -1,5 +1,6 @@
 #include "layout/layout_pass.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -104,9 +105,20 @@ void build_atoms(RenderState& pass, ViewerState& viewer, PageState request) {
     end_atom_list(pass);
 }
 
+// A page that lays itself out again, for a handler, a timer or a picture, leaves the viewer where they were.
 Point starting_scroll(PageRecord& page, PageState request) {
+    if (request == PageState::Relayout) return page.scroll;
     const HistoryEntry* visit = page.history.current();
     return request == PageState::FirstLayout && visit ? visit->scroll : Point{};
+}
+
+// Brings the view back onto a document that has shrunk; true if it had to move.
+bool keep_view_on_document(PageRecord& page) {
+    const Point last = {std::max(page.document_size.width - page.view.width, 0),
+                        std::max(page.document_size.height - page.view.height, 0)};
+    const Point kept = std::exchange(
+        page.scroll, {std::clamp(page.scroll.x, 0, last.x), std::clamp(page.scroll.y, 0, last.y)});
+    return kept != page.scroll;
 }
 
 // Returns the URLs of the scripts whose source has changed.
@@ -120,16 +132,23 @@ std::vector<std::string> lay_out(BrowserRecord& browser, PageRecord& page, PageS
     build_atoms(pass, viewer, request);
     page.scroll = starting_scroll(page, request);
     DOM_adjust(browser, page);
+    // Only now is the document's size known. A shorter one is rarely met, and is simply painted again.
+    if (request == PageState::Relayout && keep_view_on_document(page)) draw_frame(browser, page);
     page.focused = viewer.find_focus(page);
     return std::move(pass.changed_scripts);
 }
 
-void choose_focus(BrowserRecord& browser, PageRecord& page, PageState request) {
+void choose_focus(BrowserRecord& browser, PageRecord& page, PageState request, bool focus_showed) {
     if (request == PageState::FirstLayout || request == PageState::RelayoutToTarget) {
         gotonextlink(browser, page, FocusMove::FromTop,
                      {.prefer_first_focus = true, .first_layout = request == PageState::FirstLayout});
-    } else {
-        gotonextlink(browser, page, FocusMove::Stay, {.keep_view = true});
+        return;
+    }
+    gotonextlink(browser, page, FocusMove::Stay, {.keep_view = true});
+    // Only a focus that the new layout has moved out of sight takes the view along. One that the viewer has
+    // scrolled away from stays away.
+    if (focus_showed && page.focused && !page.shows(page.focus_rect)) {
+        gotonextlink(browser, page, FocusMove::Stay);
     }
 }
 
@@ -146,11 +165,12 @@ void run_changed_script(BrowserRecord& browser, PageRecord& page, std::string_vi
 void renderpage(BrowserRecord& browser, PageRecord& page) {
     if (!page.document) return;
     const PageState request = std::exchange(page.state, PageState::LayingOut);
+    const bool focus_showed = page.focused && page.shows(page.focus_rect);
     const std::vector<std::string> changed_scripts = lay_out(browser, page, request);
     if (page.state == PageState::LayingOut) page.state = PageState::Idle;
 
     // Only now may scripts run: they can open a dialog, which paints the page, or change the tree.
-    choose_focus(browser, page, request);
+    choose_focus(browser, page, request, focus_showed);
     for (const std::string& url : changed_scripts) run_changed_script(browser, page, url);
 }
 

@@ -169,6 +169,12 @@ struct PageRecord {
     std::optional<std::string> resolve(std::string_view written_url) const;
 
     int view_content_width() const { return view.width - 2 * origin.x; }
+    // Whether any of a box of the document shows in the view.
+    bool shows(Rect in_document) const {
+        return in_document.left < scroll.x + view_content_width() &&
+               in_document.top < scroll.y + view.height - 2 * origin.y && in_document.right > scroll.x &&
+               in_document.bottom > scroll.y;
+    }
     Point to_screen(Point in_document) const { return in_document + origin + frame_offset - scroll; }
 };
 

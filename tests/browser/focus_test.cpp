@@ -4,7 +4,13 @@
 namespace vexa {
 namespace {
 
-using Focus = ShellTest;
+class Focus : public ShellTest {
+protected:
+    static bool focus_is_on_screen() {
+        const int top = page().to_screen(page().focus_rect.corner()).y;
+        return top + page().focus_rect.height() > 0 && top < browser().height;
+    }
+};
 
 // A link to `name` that covers exactly `box`.
 std::string link_at(const char* name, Rect box) {
@@ -13,9 +19,11 @@ std::string link_at(const char* name, Rect box) {
                   name, name, box.width(), box.height());
 }
 
-std::string numbered_links(int count) {
+std::string numbered_links(int count, std::string_view handlers = "") {
     std::string html;
-    for (int number = 0; number < count; ++number) html += format(R"(<a href="%d">link</a><br>)", number);
+    for (int number = 0; number < count; ++number) {
+        html += format(R"(<a href="%d" %s>link</a><br>)", number, std::string(handlers).c_str());
+    }
     return html;
 }
 
@@ -119,21 +127,48 @@ TEST_F(Focus, WithoutLinksTheKeysScrollAsFarAsTheEdges) {
 
 TEST_F(Focus, TheViewFollowsItAndItFollowsTheView) {
     show(numbered_links(100));
-    const auto is_on_screen = [] {
-        const int top = page().to_screen(page().focus_rect.corner()).y;
-        return top + page().focus_rect.height() > 0 && top < browser().height;
-    };
     for (int step = 0; step < 50; ++step) {
         press({Down});
-        ASSERT_TRUE(is_on_screen()) << step;
+        ASSERT_TRUE(focus_is_on_screen()) << step;
     }
     EXPECT_EQ(focus(), "50");
     for (const RemoteKey key : {PageDown, PageUp, PageUp}) {
         const std::string before_key = focus();
         press({key});
         EXPECT_NE(focus(), before_key);
-        EXPECT_TRUE(is_on_screen());
+        EXPECT_TRUE(focus_is_on_screen());
     }
+}
+
+TEST_F(Focus, ALayoutThatThePageAsksForKeepsTheViewAndTheFocusInIt) {
+    show("<script>heard = 0</script>" + numbered_links(60, R"(onfocus="heard++")") + "<p id=end>" +
+         std::string(2000, 'x'));
+    for (int step = 0; step < 45; ++step) press({Down});
+    EXPECT_EQ(evaluate("heard"), "46");
+    EXPECT_EQ(focus(), "45");
+    EXPECT_TRUE(focus_is_on_screen());
+    evaluate(
+        "var tall = document.createElement('img'); tall.setAttribute('height', 900);"
+        "document.body.insertBefore(tall, document.body.firstChild)");
+    page().request(PageState::Relayout);
+    settle();
+    EXPECT_EQ(focus(), "45");
+    EXPECT_TRUE(focus_is_on_screen());
+
+    // As a timer, a picture or the file manager asks for it.
+    press({PageDown, PageDown, PageDown});
+    const Point scrolled = page().scroll;
+    const std::string away = focus();
+    page().request(PageState::Relayout);
+    settle();
+    EXPECT_EQ(page().scroll, scrolled);
+    EXPECT_EQ(focus(), away);
+
+    evaluate("document.body.removeChild(idpool.end)");
+    page().request(PageState::Relayout);
+    settle();
+    EXPECT_EQ(page().scroll.y, page().document_size.height - browser().height);
+    EXPECT_TRUE(focus_is_on_screen());
 }
 
 TEST_F(Focus, AFocusMarqueeRunsOnlyWhileItsLinkHasIt) {

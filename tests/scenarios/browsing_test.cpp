@@ -24,6 +24,27 @@ TEST_F(Browsing, BackReturnsToTheSameFocusAndScroll) {
     EXPECT_TRUE(shot("returned") == shot("left"));
 }
 
+TEST_F(Browsing, APageThatLaysItselfOutAgainStaysWhereTheViewerPutIt) {
+    const auto list = [](const char* handlers) {
+        std::string links;
+        for (int number = 0; number < 60; ++number) {
+            links += format("<a href=film.html?%d %s>Film %d</a><br>", number, handlers, number);
+        }
+        return dark_page(links);
+    };
+    const auto steps = [](const char* name) {
+        return format("key%s\nshot %s-down\nkey pagedown\nsleep 1500\nshot %s-paged\n",
+                      repeated(" down", 45).c_str(), name, name);
+    };
+    play(serve("plain.html", list("")), steps("plain"));
+    std::filesystem::remove(kHistory);
+    play(serve("busy.html", "<script>n = 0; setInterval('n++', 1000)</script>" + list(R"(onfocus="n++")")),
+         steps("busy"));
+    EXPECT_TRUE(differ_within(shot("plain-down"), shot("plain-paged"), kNoticeArea));
+    EXPECT_TRUE(shot("busy-down") == shot("plain-down"));
+    EXPECT_TRUE(shot("busy-paged") == shot("plain-paged"));
+}
+
 TEST_F(Browsing, ShortcutsGoByNumberAndByNamedKey) {
     const std::string menu =
         dark_page(R"(<a href="menu.html?one" tvid="1">1</a> <a href="menu.html?12" tvid="12">12</a>
