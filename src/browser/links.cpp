@@ -142,6 +142,8 @@ bool follow_by_url(const Activation& a) {
     const std::string& href = a.link.href;
     if (has_scheme(href, kScriptScheme)) {
         javascript_run(a.page, std::string_view(href).substr(kScriptScheme.size()));
+        // What it changed shows at once, as after a handler.
+        a.page.request(PageState::Relayout);
     } else if (has_ending(href, ".pls") && !a.link.is_media()) {
         play(a, LinkKind::Media | LinkKind::Video | LinkKind::VideoList, a.argument(href));
     } else if (has_scheme(href, "dvbi://")) {

@@ -61,6 +61,8 @@ struct ContextHooks {
     void (*print_error)(std::string_view message) = nullptr;
     std::optional<std::string> (*get_source)(const std::string& path) = nullptr;
     int (*daylight_saving_offset)(uint32_t seconds_since_1900) = nullptr;
+    // After a script has given any object a `data` or a `nodeValue`: character data holds its text in both.
+    void (*text_assigned)(const Object& object, Name assigned) = nullptr;
 };
 
 struct ContextEnd {

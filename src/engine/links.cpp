@@ -1,5 +1,6 @@
-// The two members that mean something to the engine. `_prototype` is an ordinary member, and the engine's own
-// link is kept pointing at its value. An object with a `_value` reads as that value.
+// The members that mean something to the engine. `_prototype` is an ordinary member, and the engine's own
+// link is kept pointing at its value. An object with a `_value` reads as that value. Of `data` and
+// `nodeValue`, the browser hears.
 #include "engine/values.h"
 
 namespace vexa {
@@ -32,11 +33,22 @@ duk_hobject* link_target(ScriptContext& context, duk_hobject* object) {
     return context.builtin(DUK_BIDX_OBJECT_PROTOTYPE);
 }
 
+void tell_of_text(ScriptContext& context, duk_hobject* object, duk_hstring* key) {
+    if (!context.hooks.text_assigned) return;
+    context.hooks.text_assigned(handle_of(context, object),
+                                key == context.key(Name::data) ? Name::data : Name::nodeValue);
+}
+
 }  // namespace
 
 void hooks::member_changed(duk_hthread* thread, duk_hobject* object, duk_hstring* key) {
     ScriptContext& context = context_of(thread);
-    if (key != context.key(Name::_prototype) || !object || !can_be_linked(object)) return;
+    if (!object) return;
+    if (key == context.key(Name::data) || key == context.key(Name::nodeValue)) {
+        tell_of_text(context, object, key);
+        return;
+    }
+    if (key != context.key(Name::_prototype) || !can_be_linked(object)) return;
     duk_int_t entry = 0;
     duk_int_t hash_slot = 0;
     if (duk_hobject_find_entry(thread->heap, object, key, &entry, &hash_slot)) {

@@ -27,6 +27,18 @@ void set_data(const Object& node, std::string_view text) {
     sePutNumberEx(node, Name::length, static_cast<int32_t>(text.size()));
 }
 
+void keep_text_alike(const Object& node, Name assigned) {
+    const NodeType type = node_type(node);
+    if (type != NodeType::Text && type != NodeType::Comment) return;
+    const std::optional<std::string> text = seGetStringEx(node, assigned);
+    // Also what stops the writes below from coming back here.
+    if (!text || (seGetStringEx(node, Name::data) == text && seGetStringEx(node, Name::nodeValue) == text &&
+                  seGetNumberEx(node, Name::length) == static_cast<int32_t>(text->size()))) {
+        return;
+    }
+    set_data(node, *text);
+}
+
 std::optional<std::string> substring_data(const Object& node, int offset, int count) {
     const std::string data = data_of(node);
     if (!is_range_of(data, offset, count)) return std::nullopt;

@@ -12,6 +12,9 @@ namespace vexa {
 
 void set_data(const Object& node, std::string_view text);
 
+// For a script that assigns one of the two: layout reads `nodeValue`, and scripts read either.
+void keep_text_alike(const Object& node, Name assigned);
+
 std::optional<std::string> substring_data(const Object& node, int offset, int count);
 void append_data(const Object& node, std::string_view text);
 void insert_data(const Object& node, int offset, std::string_view text);

@@ -1,6 +1,7 @@
 #include "script/page_script.h"
 
 #include "script/browser_library.h"
+#include "script/character_data.h"
 #include "script/document.h"
 #include "script/engine_hooks.h"
 #include "script/handlers.h"
@@ -11,7 +12,8 @@ bool javascript_initialize(PageRecord& page) {
     if (page.script) return false;
     page.script = seCreateContext({.print_error = ErrorFunction,
                                    .get_source = ToolkitAppGetSource,
-                                   .daylight_saving_offset = daylight_saving_offset});
+                                   .daylight_saving_offset = daylight_saving_offset,
+                                   .text_assigned = keep_text_alike});
     if (!page.script) return false;
 
     InitializeInternalLib_BrowserLib(*page.script, page.url);

@@ -45,6 +45,24 @@ TEST_F(Browsing, APageThatLaysItselfOutAgainStaysWhereTheViewerPutIt) {
     EXPECT_TRUE(shot("busy-paged") == shot("plain-paged"));
 }
 
+TEST_F(Browsing, AScriptLinkShowsWhatItChangedAndABrokenHandlerVetoesNothing) {
+    play(serve("expected.html", dark_page("<p>new</p><a href=#>Change</a>")), "shot expected");
+    std::filesystem::remove(kHistory);
+    play(serve("script.html",
+               dark_page("<p id=t>old</p><a href=\"javascript:document.getElementById('t').firstChild.data = "
+                         "'new'\">Change</a>")),
+         "shot before\nkey enter\nshot after");
+    EXPECT_FALSE(shot("before") == shot("expected"));
+    EXPECT_TRUE(shot("after") == shot("expected"));
+
+    std::filesystem::remove(kHistory);
+    serve("film.html", dark_page("A film"));
+    const Playthrough played =
+        play(serve("broken.html", dark_page(R"(<a href=film.html onclick="return false} x ) ( {">Film</a>)")),
+             "key enter");
+    EXPECT_THAT(pages_of(played), ElementsAre("broken.html", "film.html"));
+}
+
 TEST_F(Browsing, ShortcutsGoByNumberAndByNamedKey) {
     const std::string menu =
         dark_page(R"(<a href="menu.html?one" tvid="1">1</a> <a href="menu.html?12" tvid="12">12</a>

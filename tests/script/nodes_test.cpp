@@ -101,6 +101,11 @@ TEST_F(Nodes, CharacterDataCountsBytes) {
         {"[t.splitText(2).length, shape(p)]", "3,p('ab' 'cde' B)"},
         {"p.removeChild(p.B); t.splitText(5); shape(p)", "p('abcde' '')"},
         {"t.splitText(6)", "null"},
+        {"t.data = 'xy'; [t.nodeValue, t.length]", "xy,2"},
+        {"t.nodeValue = 7; [t.data, t.length, typeof t.data]", "7,1,string"},
+        {"var c = document.createComment('a'); c.data = 'bc'; [c.nodeValue, c.length]", "bc,2"},
+        {"var o = {nodeType: 3}; o.data = 'a'; [o.nodeValue, o.length]", "a,1"},
+        {"p.nodeValue = 'x'; [p.data, p.length]", ","},
     };
     for (const PageCase& one : cases) {
         prepare("<p id=p>abcde<b></b>");

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "base/files.h"
+#include "base/text.h"
 #include "script/engine_hooks.h"
 #include "script/script_fixture.h"
 #include "support/host.h"
@@ -49,13 +50,17 @@ TEST_F(PageScript, HandlersReportHowTheyEnded) {
     }
 }
 
-TEST_F(PageScript, WhatAHandlerChangesShowsOnTheScreen) {
-    show(
-        "<a href=# onclick=\"this.parentNode.appendChild(document.createTextNode('new')); return "
-        "false\">go</a>");
-    EXPECT_EQ(text_atom("new"), nullptr);
+TEST_F(PageScript, WhatAHandlerOrAScriptLinkChangesShowsOnTheScreen) {
+    for (const char* change : {"this.parentNode.appendChild(document.createTextNode('new'))",
+                               "document.getElementById('t').firstChild.data = 'new'"}) {
+        show(format("<p id=t>old</p><a href=# onclick=\"%s; return false\">go</a>", change));
+        EXPECT_EQ(text_atom("new"), nullptr);
+        press({RemoteKey::Enter});
+        EXPECT_NE(text_atom("new"), nullptr) << change;
+    }
+    show("<p id=t>old</p><a href=\"javascript:document.getElementById('t').firstChild.data = 'new'\">go</a>");
     press({RemoteKey::Enter});
-    EXPECT_NE(text_atom("new"), nullptr) << shown_text();
+    EXPECT_EQ(shown_text(), "new|go");
 }
 
 TEST_F(PageScript, WrittenMarkupIsParsedWhereTheScriptStands) {
