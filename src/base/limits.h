@@ -4,6 +4,7 @@
 // still shown, and keys still work.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 
@@ -22,6 +23,11 @@ constexpr size_t kDecodedPictureMemory = 12 * kMebibyte;  // every decoded pictu
 // Bytes that arrive. A link may lead to a film, and on the device /tmp is memory.
 constexpr size_t kLongestDocument = 16 * kMebibyte;  // of a page, a script or a style sheet
 constexpr size_t kLongestPicture = 8 * kMebibyte;    // of one picture file, fetched or local
+constexpr size_t kLongestFifoLine = 64 * kKibibyte;  // of a line to a command FIFO; a longer one is dropped
+
+// Time. A writer that keeps a command FIFO open, and sends nothing more after part of a line, has its piece
+// taken as the whole line after this, so that the lines that follow are not run into it.
+constexpr std::chrono::seconds kUnfinishedLineWait{2};
 
 // Depth. Scripts that write scripts that write again nest no deeper than this.
 constexpr int kWriteDepth = 32;

@@ -56,6 +56,11 @@ void prepare_cookie_jar() {
     replace_file(paths::kCookieJar, jar, kOwnerOnly);
 }
 
+// Open to the programs of every user, whatever the umask of the host process.
+void make_shared_folder(const char* path) {
+    if (mkdir(path, kAllAccess) == 0) chmod(path, kAllAccess);
+}
+
 // Only the cache's own file system: another drive may be in the middle of a long copy.
 void flush_to_disk() {
     flush_drive(paths::kCacheFolder);
@@ -154,11 +159,10 @@ void cache_init(PageCache& cache) {
     cache.limit = cache.persistent ? kDiskLimit : kMemoryLimit;
 
     if (cache.persistent && is_directory(paths::kCacheFolder)) {
-        run_shell(cache_load_file(cache) ? "rm -rf /tmp/.cache/doc/"
-                                         : "rm -rf /tmp/.cache/;mkdir /tmp/.cache/");
+        run_shell(cache_load_file(cache) ? "rm -rf /tmp/.cache/doc/" : "rm -rf /tmp/.cache/");
     }
-    mkdir(paths::kCacheFolder, kAllAccess);
-    mkdir(paths::kCacheDocuments, kAllAccess);
+    make_shared_folder(paths::kCacheFolder);
+    make_shared_folder(paths::kCacheDocuments);
     flush_to_disk();
     prepare_cookie_jar();
 }

@@ -79,8 +79,11 @@ Language configured_language() {
     });
 }
 
+// Programs that pass the host's setting on as it stands are understood too.
 Language language_named(std::string_view name) {
-    return language_where([&](const LanguageNames& names) { return equals_ignoring_case(names.name, name); });
+    return language_where([&](const LanguageNames& names) {
+        return equals_ignoring_case(names.name, name) || equals_ignoring_case(names.setting, name);
+    });
 }
 
 }  // namespace vexa

@@ -24,7 +24,8 @@ const char* input_mode_name(InputMode mode, Language language);
 // The language of the user interface as the host's settings have it; English if they name none.
 Language configured_language();
 
-// By the short name that commands use, such as "german" or "pt", in any case; English if it is unknown.
+// By the short name that commands use, such as "german" or "pt", or by the host's setting, such as
+// "german_lang"; in any case. English if it is unknown.
 Language language_named(std::string_view name);
 
 }  // namespace vexa

@@ -1,4 +1,11 @@
 // The lines of the two FIFOs. tests/scenarios has what the commands do to the screen and to other programs.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "base/limits.h"
 #include "browser/shell_fixture.h"
 #include "messages/catalogue.h"
 
@@ -47,10 +54,53 @@ TEST_F(Fifos, ALineThatAFullReadCutsIsFinishedByTheNext) {
     }
 
     // No piece of an endless line is taken for a command.
-    for (int read = 0; read < 20; ++read) command("lang=dutch" + std::string(4096 - 10, ' '));
-    command("lang=greek\nlock=on\n");
+    const Descriptor writer = open_file(paths::kCommandFifo, O_WRONLY | O_NONBLOCK);
+    for (int read = 0; read < 20; ++read) send(writer, "lang=dutch" + std::string(4096 - 10, ' '));
+    send(writer, "lang=greek\nlock=on\n");
     EXPECT_EQ(context().language, Language::German);
     EXPECT_TRUE(page().locked);
+}
+
+TEST_F(Fifos, APieceOfALineWaitsForTheRestWhileItsWriterMaySendIt) {
+    {
+        const Descriptor writer = open_file(paths::kCommandFifo, O_WRONLY | O_NONBLOCK);
+        send(writer, "lang=ger");
+        EXPECT_EQ(context().language, Language::English);
+        send(writer, "man\nlang=du");
+        EXPECT_EQ(context().language, Language::German);
+
+        // One that sends nothing more has its piece taken as it stands, and the next line stays whole.
+        send(writer, "tch");
+        std::this_thread::sleep_for(kUnfinishedLineWait);
+        settle();
+        EXPECT_EQ(context().language, Language::Dutch);
+        send(writer, "lock=on\n");
+        EXPECT_TRUE(page().locked);
+
+        send(writer, "lang=greek");
+    }
+    // A writer that closes the FIFO has said all.
+    settle();
+    EXPECT_EQ(context().language, Language::Greek);
+}
+
+TEST_F(Fifos, AreOpenToEveryUserWithTheCacheFolderWhateverTheUmask) {
+    const auto mode_of = [](const char* path) {
+        struct stat status {};
+        EXPECT_EQ(stat(path, &status), 0) << path;
+        return status.st_mode & ~S_IFMT;
+    };
+    for (const mode_t mask : {022, 077}) {
+        for (const char* path : {paths::kUrlFifo, paths::kCommandFifo, "/tmp/.cache"}) {
+            std::filesystem::remove_all(path);
+        }
+        const mode_t usual = umask(mask);
+        restart();
+        umask(usual);
+        EXPECT_EQ(mode_of(paths::kUrlFifo), kAllWrite) << mask;
+        EXPECT_EQ(mode_of(paths::kCommandFifo), kAllWrite) << mask;
+        EXPECT_EQ(mode_of("/tmp/.cache"), kAllAccess) << mask;
+    }
 }
 
 TEST_F(Fifos, UrlsWaitForTheUrlEntryAndAreDroppedByALoad) {
@@ -85,6 +135,7 @@ TEST_F(Fifos, TheLastNoticeShowsInTheLanguageOfTheMoment) {
     const std::pair<const char*, std::string> cases[] = {
         {"osd=open\nosd=Hello\nosd=spin\n", "Hello"},
         {"lang=GERMAN\nosd=USBKBO\n", translate(osd_usbkb_out, Language::German)},
+        {"lang=greek_lang\r\nosd=usbkbo\r\n", translate(osd_usbkb_out, Language::Greek)},
         {"lang=th\nusbslave=on\n", translate(osd_slave, Language::English)},
         {"percent=40%\n", "40%"},
     };

@@ -51,6 +51,11 @@ protected:
         settle();
     }
 
+    static void send(const Descriptor& fifo, std::string_view lines) {
+        ASSERT_TRUE(write_to_fifo(fifo, lines));
+        settle();
+    }
+
     static void command(std::string_view lines) { send(paths::kCommandFifo, lines); }
 
     // Stops the browser and starts it again with the settings and files as they now are.

@@ -127,11 +127,12 @@ TEST(LanguageNames, WithoutASettingThePackKeepsItsLanguage) {
     EXPECT_STREQ(pack_text(PACK_PROGRESS), "progress... ");
 }
 
-TEST(LanguageNames, CommandsUseShortNamesInAnyCase) {
+TEST(LanguageNames, CommandsUseShortNamesOrTheSettingsInAnyCase) {
     EXPECT_EQ(language_named("CHINESE"), Language::SimplifiedChinese);
     EXPECT_EQ(language_named("chinese_trad"), Language::TraditionalChinese);
     EXPECT_EQ(language_named("Bulg"), Language::Bulgarian);
-    for (const char* unknown : {"TH", "german_lang", ""}) {
+    EXPECT_EQ(language_named("German_Lang"), Language::German);
+    for (const char* unknown : {"TH", "th_lang", "german_", ""}) {
         EXPECT_EQ(language_named(unknown), Language::English);
     }
 }

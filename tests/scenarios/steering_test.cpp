@@ -31,6 +31,20 @@ TEST_F(Steering, UrlLinesAndKeysLoadPages) {
     EXPECT_THAT(played.lines_after("[host] media player: "), ElementsAre(HasSubstr("-mount file:///cdrom")));
 }
 
+TEST_F(Steering, ALineInPiecesOrEndedByACarriageReturnIsOneLine) {
+    const std::string a = serve("a.html", dark_page("a"));
+    serve("b.html", dark_page("b"));
+    const std::string halves =
+        "sh (printf '" + a.substr(0, a.size() - 6) + "'; sleep 0.3; printf 'b.html\\n') >/tmp/vexa_bc\n";
+    const Playthrough played =
+        play(a, halves + command("osd=usbok") + "shot english\n" +
+                    "sh printf 'lang=german_lang\\r\\nosd=usbok\\r\\n' >/tmp/vexa_cgi\nshot returns\n" +
+                    command("lang=german") + command("osd=usbok") + "shot german");
+    EXPECT_THAT(pages_of(played), ElementsAre("a.html", "b.html"));
+    EXPECT_TRUE(differ_within(shot("english"), shot("returns"), kNoticeArea));
+    EXPECT_FALSE(differ_within(shot("german"), shot("returns"), kNoticeArea));
+}
+
 TEST_F(Steering, StopAndPowerEndTheBrowser) {
     for (const char* line : {"stop", "key=power"}) {
         play(serve("a.html", "a"), command(line) + "sh until grep -q Quit /run/output; do sleep 0.01; done");
