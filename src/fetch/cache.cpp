@@ -163,6 +163,7 @@ void cache_init(PageCache& cache) {
     }
     make_shared_folder(paths::kCacheFolder);
     make_shared_folder(paths::kCacheDocuments);
+    remove_unlisted_files(cache);
     flush_to_disk();
     prepare_cookie_jar();
 }

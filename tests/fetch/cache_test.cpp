@@ -13,6 +13,10 @@ namespace vexa {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::UnorderedElementsAre;
 
 class Cache : public testing::Test {
 protected:
@@ -67,14 +71,38 @@ TEST_F(Cache, SurvivesARestartOnlyWithADisk) {
 }
 
 TEST_F(Cache, IgnoresUnsoundIndexRecords) {
+    for (const char* number : {"12345", "12346", "1", "2"}) {
+        put_file(paths::kCacheFolder + std::string(number), "1234567");
+    }
+    put_file(paths::kCookieJar, "1");
     cache_parce(cache,
                 "\n#a\n/etc/passwd\n1\n0\n#b\n/tmp/.cache/../0\n1\n0\n#c\n/tmp/.cache/coo\n1\n0"
                 "\n#d\n/tmp/.cache/2147483647\n1\n0\n#e\n/tmp/.cache/1\nx\n0\n#cut"
-                "\n#good\n/tmp/.cache/12345\n7\n3\n\n#late\n/tmp/.cache/2\n1\n0");
+                "\n#gone\n/tmp/.cache/99999\n7\n0\n#resized\n/tmp/.cache/12346\n8\n0"
+                "\n#good\n/tmp/.cache/12345\n7\n3\n\n#late\n/tmp/.cache/2\n7\n0");
     ASSERT_EQ(cache.entries.size(), 1U);
     const CacheEntry& entry = *cache.entries.front();
     EXPECT_EQ(std::tie(entry.url, entry.size, entry.index_number), std::tuple("good", 7, 3));
     EXPECT_EQ(cache.next_file_number, 12346);
+}
+
+TEST_F(Cache, StartsWithTheRecordsWhoseFilesAreThereAndRemovesOtherNumberedFiles) {
+    for (const char* url : {"a", "gone", "resized", "b"}) fetch(url, "11");
+    fs::remove(cache_search(cache, "gone")->file);
+    put_file(cache_search(cache, "resized")->file, "111");
+    for (const char* name : {"77777", "coo", "notes"}) put_file(paths::kCacheFolder + std::string(name), "1");
+
+    cache_init(cache);
+    EXPECT_THAT(file_text(paths::kCacheIndex), Not(HasSubstr("gone")));
+    cache_init(cache);  // from the index as the first start wrote it anew
+    std::vector<std::string> urls;
+    for (const auto& entry : cache.entries) urls.push_back(entry->url);
+    EXPECT_THAT(urls, ElementsAre("b", "a"));
+    std::vector<std::string> files;
+    for (const auto& item : fs::directory_iterator(paths::kCacheFolder)) {
+        files.push_back(item.path().filename());
+    }
+    EXPECT_THAT(files, UnorderedElementsAre("10000", "10003", "coo", "notes", "doc", ".cf"));
 }
 
 TEST_F(Cache, TrimsTheLeastRecentlyUsedToHalfTheLimit) {

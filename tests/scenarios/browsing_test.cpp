@@ -100,6 +100,46 @@ TEST_F(Browsing, FortyPicturesAreFetchedOnceUntilTheViewerAsksAgain) {
     }
 }
 
+TEST_F(Browsing, PicturesWhoseCachedFilesWentAmissAreFetchedAgainAfterARestart) {
+    std::filesystem::create_directory("/tmp/apps");  // so that the cache outlasts the browser
+    serve_cgi("picture.cgi",
+              "echo $QUERY_STRING >>/tmp/fetched; printf 'Content-Type: image/png\\n\\n'; cat " +
+                  source_file("tests/pages/quarters.png"));
+    const auto album = [](const std::string& source) {
+        std::string html;
+        for (const char* number : {"1", "2", "3"}) {
+            html += "<img width=96 height=96 src=" + replace_all(source, "N", number) + "> ";
+        }
+        return dark_page(html);
+    };
+    play(serve("local.html", album("file:///vexa/source/tests/pages/quarters.png")), "shot expected");
+    std::filesystem::remove(kHistory);
+    const std::string fetched = serve("album.html", album("picture.cgi?N"));
+    play(fetched, "shot first");
+
+    // The index names each file on the line after its URL.
+    const std::string index = file_text("/tmp/.cache/.cf");
+    const auto file_of = [&](const std::string& url) {
+        return std::string(before(after(index, url + '\n').value_or(""), "\n"));
+    };
+    std::filesystem::remove(file_of(kServer + std::string("picture.cgi?1")));
+    put_file(file_of(kServer + std::string("picture.cgi?2")), "cut short");
+    put_file("/tmp/.cache/77777", "left by nobody");
+    put_file("/tmp/.cache/coo", "127.0.0.1\tFALSE\t/\tFALSE\t0\tkept\tyes\n");
+    std::filesystem::remove(kHistory);
+    play(fetched, "shot again");
+
+    const std::string asked_for = file_text("/tmp/fetched");
+    std::vector<std::string_view> asked = split(asked_for, '\n');
+    std::ranges::sort(asked);
+    EXPECT_THAT(asked, ElementsAre("", "1", "1", "2", "2", "3"));
+    EXPECT_TRUE(shot("first") == shot("expected"));
+    EXPECT_TRUE(shot("again") == shot("expected"));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/.cache/77777"));
+    EXPECT_THAT(file_text("/tmp/.cache/coo"), HasSubstr("kept\tyes"));
+    std::filesystem::remove("/tmp/apps");
+}
+
 TEST_F(Browsing, EscapeGivesUpAStalledPageOrPictureAndNoChildIsLeft) {
     serve_cgi("stall.cgi", "touch /tmp/stalled; sleep 600");
     serve("picture.html",
