@@ -73,6 +73,7 @@ private:
 
     void show() const {
         const FontLock lock;
+        const TargetGuard onto(box_.target());
         box_.draw_background();
         for (const PlacedButton& button : box_.buttons()) {
             box_.popup_draw_button(button, button.choice == focused_choice());
@@ -157,6 +158,7 @@ private:
     BrowserContext& context_;
     const Dialog& dialog_;
     const DialogBox box_;
+    const ScreenLayer layer_{box_.layer(), box_.place()};
     std::optional<TextEntry> entry_;
     std::optional<int> focus_;  // among the box's buttons; none while it is in the entry
     std::optional<int64_t> deadline_;

@@ -18,6 +18,7 @@ constexpr char kStandardTitle[] = "Alert!!!";
 constexpr int kBoxWidth = 346;
 constexpr int kEmptyBoxHeight = 138;
 constexpr int kFrameWidth = 2;
+constexpr Point kMargin = {2 * kFrameWidth, 2 * kFrameWidth};  // round the box, for its two frames
 constexpr int kFontSize = 16;
 
 // Places are counted from the box's top left corner.
@@ -106,7 +107,11 @@ DialogBox::DialogBox(const Dialog& dialog, Language language, Size screen)
     if (!dialog.text_entry && !is_list()) lines_ = break_into_lines(font_, dialog.text);
     choose_buttons(language);
     const int height = measure_height();
-    box_ = Rect::at({(screen.width - kBoxWidth) / 2, (screen.height - height) / 2}, {kBoxWidth, height});
+    const Point corner = {(screen.width - kBoxWidth) / 2, (screen.height - height) / 2};
+    // The frames lie round the box and take in both of its corners.
+    layer_ = GrNewPixmap({kBoxWidth + 2 * kMargin.x + 1, height + 2 * kMargin.y + 1});
+    place_ = corner - kMargin;
+    box_ = Rect::at(layer_ ? kMargin : corner, {kBoxWidth, height});
     place_buttons();
 }
 
@@ -147,9 +152,8 @@ TextEntry DialogBox::make_entry() const {
 
 void DialogBox::draw_background() const {
     const Point corner = box_.corner();
-    const Point margin = {2 * kFrameWidth, 2 * kFrameWidth};
-    border3D(corner - margin, Point{box_.right, box_.bottom} + margin,
-             {kBlack, kFrameGrey, kFrameGrey, margin.x});
+    border3D(corner - kMargin, Point{box_.right, box_.bottom} + kMargin,
+             {kBlack, kFrameGrey, kFrameGrey, kMargin.x});
     GrDrawImageToFit(current_target(), Rect::at(corner + kIconPlace, kIconSize), icon_);
 
     x_setcolor(kWhite);

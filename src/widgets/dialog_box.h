@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics/surface.h"
+#include "graphics/target.h"
 #include "graphics/text.h"
 #include "widgets/dialog.h"
 #include "widgets/text_entry.h"
@@ -37,6 +38,12 @@ public:
 
     TextEntry make_entry() const;
 
+    // What it is drawn on, and where that lies on the screen. Without memory for a picture of its own, it is
+    // drawn on the page.
+    Target target() const { return layer_ ? Target(layer_) : current_target(); }
+    const Pixmap& layer() const { return layer_; }
+    Point place() const { return place_; }
+
     void draw_background() const;  // all but the buttons and the entry
     void popup_draw_button(const PlacedButton& button, bool focused) const;
     void draw_entry(const TextEntry& entry, Caret caret) const;
@@ -50,6 +57,8 @@ private:
     const Dialog& dialog_;
     FontInfo font_;
     Pixmap icon_;
+    Pixmap layer_;
+    Point place_;
     std::vector<std::string_view> lines_;
     std::vector<PlacedButton> buttons_;
     Rect box_;

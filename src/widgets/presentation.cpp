@@ -1,6 +1,7 @@
 #include "widgets/presentation.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "graphics/blit.h"
 #include "page/browser_context.h"
@@ -8,6 +9,13 @@
 
 namespace vexa {
 namespace {
+
+struct Layer {
+    Target picture;
+    Point place;
+};
+
+std::vector<Layer> layers;  // from the lowest
 
 // The part of the screen that a zoom enlarges to fill it.
 Size zoom_window(Zoom zoom, Size screen) {
@@ -46,8 +54,20 @@ void ShowPage(BrowserRecord& browser) {
 
     stretch_pixmap(vexa_osd->window, whole, browser.back_buffer,
                    zoomed ? zoomed_part(*context->current_page, context->zoom, screen) : whole);
+    for (const Layer& layer : layers) {
+        copy_pixmap(vexa_osd->window, layer.place, layer.picture, layer.picture.area());
+    }
     osd_show(*vexa_osd, screen);
     GrFlip(vexa_osd->window);
+}
+
+ScreenLayer::ScreenLayer(Target picture, Point place) {
+    layers.push_back({picture, place});
+}
+
+// Layers end in the reverse order of their making.
+ScreenLayer::~ScreenLayer() {
+    layers.pop_back();
 }
 
 }  // namespace vexa

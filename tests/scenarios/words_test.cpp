@@ -60,5 +60,23 @@ TEST_F(Words, ANarrowCellBreaksBetweenWordsInEveryAlphabetAndBetweenIdeographs) 
     });
 }
 
+TEST_F(Words, ADialogUnderZoomIsShownWholeInItsPlace) {
+    // The box of a confirm with two lines of message, and its frames, in the middle of the screen.
+    constexpr int kHeight = 170;
+    constexpr Rect kDialog = {(1280 - 346) / 2 - 4, (720 - kHeight) / 2 - 4, (1280 + 346) / 2 + 5,
+                              (720 + kHeight) / 2 + 5};
+    const std::string page = serve(
+        "ask.html", dark_page("<a href=\"javascript:confirm('Error occurred, please try again. Shall the box "
+                              "look once more?')\">Ask</a><br>" +
+                              repeated("Some words under the dialog. ", 200)));
+    show(page, "shot page\nkey enter\nshot plain\nkey enter");
+    show(page, "key zoom zoom enter\nshot zoomed\nkey left\nshot moved\nkey enter zoom\nshot after");
+    EXPECT_FALSE(differ_within(shot("plain"), shot("zoomed"), kDialog));
+    EXPECT_TRUE(differ_within(shot("plain"), shot("zoomed"), Rect{0, 0, 1280, kDialog.top}))
+        << "it did not zoom";
+    EXPECT_TRUE(differ_within(shot("zoomed"), shot("moved"), kDialog)) << "the focus did not move to OK";
+    EXPECT_FALSE(differ_within(shot("page"), shot("after"), Rect{0, kNoticeArea.bottom, 1280, 720}));
+}
+
 }  // namespace
 }  // namespace vexa
