@@ -60,6 +60,20 @@ TEST_F(Words, ANarrowCellBreaksBetweenWordsInEveryAlphabetAndBetweenIdeographs) 
     });
 }
 
+TEST_F(Words, ReferencesAndStyleSheetsGiveWhatThePageMeant) {
+    // The code page has no copyright sign, and the degree sign is the pair A1 E3.
+    const std::string degree = "\xA1\xE3";
+    expect_alike({
+        {in_encoding("gb2312", "A&copy;B &#176;C&deg;D&#xB0;E"),
+         in_encoding("gb2312", "A B " + degree + "C" + degree + "D" + degree + "E")},
+        {in_encoding("utf-8",
+                     "<style>.a{color:red;color:blue} .b{color:blue /* not red */}</style>"
+                     "<div class=a>Blue</div><div class=b>Blue too</div>"),
+         in_encoding("utf-8",
+                     "<div><font color=blue>Blue</font></div><div><font color=blue>Blue too</font></div>")},
+    });
+}
+
 TEST_F(Words, ADialogUnderZoomIsShownWholeInItsPlace) {
     // The box of a confirm with two lines of message, and its frames, in the middle of the screen.
     constexpr int kHeight = 170;
