@@ -110,14 +110,21 @@ struct Transfer {
 }  // namespace
 
 FileError copy_failure() {
-    return errno == ENOSPC ? last_file_error() : FileError::Invalid;
+    switch (errno) {
+        case ENOSPC:
+        case ENAMETOOLONG:
+        case EACCES:
+        case EPERM: return last_file_error();
+        default: return FileError::Invalid;
+    }
 }
 
 FileError file_copy_one(const std::string& source, const std::string& target, CopyOptions options,
                         FileOpProgress& progress) {
     const Descriptor from = open_file(source, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (!from) return copy_failure();
     struct stat status {};
-    if (!from || fstat(from.get(), &status) != 0 || !S_ISREG(status.st_mode)) return FileError::Invalid;
+    if (fstat(from.get(), &status) != 0 || !S_ISREG(status.st_mode)) return FileError::Invalid;
     if (options.target_is_fat && status.st_size >= kFatSizeLimit) return FileError::TooBigForFat;
 
     Descriptor to;

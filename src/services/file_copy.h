@@ -17,7 +17,8 @@ struct CopyOptions {
 FileError file_copy_one(const std::string& source, const std::string& target, CopyOptions options,
                         FileOpProgress& progress);
 
-// To the viewer a failed copy is an invalid source, unless the drive was full.
+// Why the last call of a copy failed, for the reasons that the viewer can do something about: a full drive, a
+// name too long for the target, an item that may not be read. Any other failure is an invalid source.
 FileError copy_failure();
 
 }  // namespace vexa

@@ -64,7 +64,7 @@ FileError delete_item(const std::string& path, FileOpProgress& progress) {
     return FileError::None;
 }
 
-FileError file_delete_items(const std::stop_token& stop) {
+FileError delete_selected(const std::stop_token& stop) {
     const std::vector<ListedItem> items = selected_items();
     FileOpProgress progress(items.size(), stop);
     for (const ListedItem& item : items) {
@@ -72,8 +72,13 @@ FileError file_delete_items(const std::stop_token& stop) {
         if (!failed(error)) error = unmark(item);
         if (failed(error)) return error;
     }
-    clear_selection();
     return FileError::None;
+}
+
+FileError file_delete_items(const std::stop_token& stop) {
+    const FileError error = delete_selected(stop);
+    forget_empty_selection();
+    return error;
 }
 
 FileError on_item(const FileRequest& request, const std::string& name) {
@@ -105,7 +110,8 @@ FileError on_folder(const FileRequest& request, const std::string& name) {
 }
 
 FileError carry_out(const FileRequest& request) {
-    const std::string name = htmlunescape(whole_characters(request.name, NAME_MAX));
+    // The viewer typed it: a percent sign in it is part of the name, not an escape.
+    const std::string name(whole_characters(request.name, NAME_MAX));
     if (!is_good_name(name)) return FileError::BadName;
 
     switch (request.operation) {

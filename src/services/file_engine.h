@@ -29,7 +29,7 @@ enum class FileOperation : uint8_t {
 struct FileRequest {
     FileOperation operation;
     std::string url;
-    std::string name;  // for Rename and MakeFolder
+    std::string name;  // for Rename and MakeFolder, as the viewer typed it
     std::stop_token stop;
 };
 

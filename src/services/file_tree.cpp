@@ -42,8 +42,9 @@ std::optional<std::string> link_text(const std::string& path) {
 FileError file_copy_folder(const std::string& source, const std::string& target, CopyOptions options,
                            FileOpProgress& progress) {
     if (!names_in(source)) {
+        const FileError error = copy_failure();
         std::fprintf(stderr, "source[%s] no contents\n", source.c_str());
-        return FileError::Invalid;
+        return error;
     }
     if (mkdir(target.c_str(), kAllAccess) != 0) return copy_failure();
 

@@ -73,11 +73,7 @@ FileError paste_item(const ListedItem& item, const std::string& folder, Paste ho
     return error;
 }
 
-}  // namespace
-
-FileError file_paste_items(const std::string& folder, Paste how, const std::stop_token& stop) {
-    if (const FileError error = check_target_folder(folder); failed(error)) return error;
-
+FileError paste_selected(const std::string& folder, Paste how, const std::stop_token& stop) {
     const std::vector<ListedItem> items = selected_items();
     FileOpProgress progress(items.size(), stop);
     for (const ListedItem& item : items) {
@@ -85,8 +81,17 @@ FileError file_paste_items(const std::string& folder, Paste how, const std::stop
             progress.cancelled() ? FileError::Cancelled : paste_item(item, folder, how, progress);
         if (failed(error)) return error;
     }
-    clear_selection();
     return FileError::None;
+}
+
+}  // namespace
+
+// A paste that fails after its last item was brought over has nothing left to paste, though it says why.
+FileError file_paste_items(const std::string& folder, Paste how, const std::stop_token& stop) {
+    if (const FileError error = check_target_folder(folder); failed(error)) return error;
+    const FileError error = paste_selected(folder, how, stop);
+    forget_empty_selection();
+    return error;
 }
 
 FileError file_move_path(const std::string& from, const std::string& to, const FileOpProgress& progress) {

@@ -59,7 +59,7 @@ FileError cplist_mark(const std::string& path, bool selected) {
     if (const FileError error = listed != items.end() ? unmark(*listed) : FileError::None; failed(error)) {
         return error;
     }
-    if (selected_items().empty()) clear_selection();
+    forget_empty_selection();
     return FileError::None;
 }
 
@@ -69,6 +69,10 @@ FileError unmark(const ListedItem& item) {
 
 FileError clear_selection() {
     return unlink(kSelectionFile) == 0 ? FileError::None : last_file_error();
+}
+
+void forget_empty_selection() {
+    if (file_exists(kSelectionFile) && selected_items().empty()) clear_selection();
 }
 
 }  // namespace vexa

@@ -31,4 +31,7 @@ FileError unmark(const ListedItem& item);
 
 FileError clear_selection();
 
+// A list of unmarked lines only would still offer the rows that act on the selection.
+void forget_empty_selection();
+
 }  // namespace vexa

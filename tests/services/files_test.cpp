@@ -101,7 +101,7 @@ TEST_F(Files, NothingOffTheDrivesIsTouched) {
 TEST_F(Files, AFolderIsMadeWhereThePageIs) {
     const std::string url = url_of(kUsb);
     EXPECT_THAT(file_operator({MakeFolder, url + "/?page=2", "one"}), Succeeds());
-    EXPECT_THAT(file_operator({MakeFolder, url + "/*sorted?page=2", "t%77o"}), Succeeds());
+    EXPECT_THAT(file_operator({MakeFolder, url + "/*sorted?page=2", "two"}), Succeeds());
     EXPECT_THAT(file_operator({MakeFolder, url + "/one/#top", "a#b"}), Succeeds());
     EXPECT_THAT(file_operator({MakeFolder, "file://" + kUsb + "/one/a#b/", "three"}), Succeeds());
     EXPECT_THAT(operate(MakeFolder, kUsb, "one"), Says(file_already_exist));
@@ -113,12 +113,24 @@ TEST_F(Files, AFolderIsMadeWhereThePageIs) {
 
 TEST_F(Files, BadNamesChangeNothing) {
     plant(kUsb, {{"keep", "k"}});
-    for (const char* name : {"a:b", "a?", "a%3F", "a/b", "..%2Fb", "a\\b", "a*", "\"", "<", ">", "|", ".",
-                             "..", "%2E%2E", "a\nb", "a%0Ab"}) {
+    for (const char* name :
+         {"a:b", "a?", "a/b", "../b", "a\\b", "a*", "\"", "<", ">", "|", ".", "..", "a\nb"}) {
         EXPECT_THAT(operate(MakeFolder, kUsb, name), Says(file_name_incorrect)) << name;
         EXPECT_THAT(operate(Rename, kUsb + "/keep", name), Says(file_name_incorrect)) << name;
     }
     EXPECT_EQ(tree_of(kUsb), (Tree{{"keep", "k"}}));
+}
+
+// Only names that arrive in URLs are escaped; one that the viewer typed is taken as it stands.
+TEST_F(Files, ATypedNameIsNeverDecoded) {
+    Tree expected = {{"keep", "k"}};
+    plant(kUsb, expected);
+    for (const std::string name : {"a%3F", "..%2Fb", "%2E%2E", "a%0Ab", "%ab", "50%20off"}) {
+        EXPECT_THAT(operate(MakeFolder, kUsb, name), Succeeds()) << name;
+        EXPECT_THAT(operate(Rename, kUsb + '/' + name + '/', 'x' + name), Succeeds()) << name;
+        expected['x' + name + '/'] = "";
+    }
+    EXPECT_EQ(tree_of(kUsb), expected);
 }
 
 TEST_F(Files, OddNamesMeanThemselves) {

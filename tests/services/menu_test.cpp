@@ -143,6 +143,29 @@ TEST_F(Menu, ARenameStartsFromTheNameOfWhatTheLinkShows) {
     EXPECT_EQ(tree_of(kUsb), (Tree{{"it's 5%20é.jpg", "photo"}, {"xb c.jpg", "b"}, {"xmy films/", ""}}));
 }
 
+TEST_F(Menu, ANameIsTakenAsTheViewerTypedIt) {
+    show_folder(kUsb);
+    command("ren", {key_for('x'), Enter});
+
+    queue({Down});  // to the end of "New Folder", which is then rubbed out
+    for (size_t letter = 0; letter < std::size("New Folder") - 1; ++letter) queue({Clear});
+    command("new", {key_for('%'), key_for('a'), key_for('b'), Enter});
+    EXPECT_EQ(tree_of(kUsb), (Tree{{"%ab/", ""}, {"xit's 5%20é.jpg", "photo"}}));
+}
+
+TEST_F(Menu, AMoveThatLeftNothingSelectedTakesTheListAway) {
+    select_items({kPhoto});
+    usb.make_read_only();
+    show_folder(kSata);
+    const uint32_t waits = vexa_key_waits;
+    const auto answer =
+        once([=] { return std::atomic_ref(vexa_key_waits) != waits; }, [] { post_key(Enter); });
+    command("mov");
+    EXPECT_EQ(tree_of(kSata), (Tree{{"it's 5%20é.jpg", "photo"}}));
+    EXPECT_FALSE(file_exists(kSelectionFile));
+    EXPECT_EQ(offered(), "sel new ren");
+}
+
 TEST_F(Menu, AFailureIsShownUntilTheViewerAnswers) {
     show_folder(kUsb);
     const uint32_t waits = vexa_key_waits;

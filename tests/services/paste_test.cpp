@@ -20,7 +20,6 @@ namespace {
 
 using enum FileOperation;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 const std::string kThirdDrive = paths::kDrives + std::string("/USB_DRIVE_C-1");
 
@@ -139,7 +138,7 @@ TEST_F(Pasting, ASecondPasteGoesOnWhereTheFirstFailed) {
     plant(kUsb, {{"second", "2"}, {"third", "3"}});
     select_items({kUsb + "/second", kUsb + "/third"});
     chmod((kUsb + "/second").c_str(), 0);
-    EXPECT_THAT(operate(MoveHere, kSata), Says(file_invalid_source));
+    EXPECT_THAT(operate(MoveHere, kSata), Says(file_no_permit));
     EXPECT_THAT(selection(), ElementsAre(kUsb + "/second", kUsb + "/third"));
     EXPECT_TRUE(tree_of(kSata) == album);
 
@@ -150,22 +149,44 @@ TEST_F(Pasting, ASecondPasteGoesOnWhereTheFirstFailed) {
 
 TEST_F(Pasting, AnEntryThatCannotBeCopiedFailsItsWholeFolder) {
     const std::string entry = kUsb + "/album/bad";
-    const auto expect_failure = [&](const char* what) {
-        EXPECT_THAT(operate(MoveHere, kSata), Says(file_invalid_source)) << what;
+    const auto expect_failure = [&](Message message, const char* what) {
+        EXPECT_THAT(operate(MoveHere, kSata), Says(message)) << what;
         umount(entry.c_str());
         EXPECT_EQ(std::remove(entry.c_str()), 0) << what;
         expect_nothing_moved_to(kSata);
     };
 
     mkdir(entry.c_str(), 0);
-    expect_failure("a folder that cannot be listed");
+    expect_failure(file_no_permit, "a folder that cannot be listed");
+
+    put_file(entry, "");
+    chmod(entry.c_str(), 0);
+    expect_failure(file_no_permit, "a file that cannot be opened");
 
     mkfifo(entry.c_str(), kAllWrite);
-    expect_failure("a pipe");
+    expect_failure(file_invalid_source, "a pipe");
 
     put_file(entry, "");
     ASSERT_EQ(mount("/proc/self/mem", entry.c_str(), nullptr, MS_BIND, nullptr), 0);
-    expect_failure("a file that opens and cannot be read");
+    expect_failure(file_invalid_source, "a file that opens and cannot be read");
+}
+
+TEST_F(Pasting, ANameTooLongForTheTargetSaysSo) {
+    operate(ClearSelection);
+    // Both names are taken there, so that their copies would be named "copy_1_of_" and the name: one byte
+    // too long.
+    const std::string file(NAME_MAX - std::size("copy_1_of_") + 2, 'f');
+    const std::string folder(file.size(), 'd');
+    plant(kUsb, {{file, "new"}, {folder + "/inner", "i"}});
+    const Tree target = {{file, "old"}, {folder + '/', ""}};
+    plant(kSata, target);
+    for (const std::string& item : {kUsb + '/' + file, kUsb + '/' + folder + '/'}) {
+        select_items({item});
+        EXPECT_THAT(operate(CopyHere, kSata), Says(file_long_name)) << item;
+        EXPECT_THAT(selection(), ElementsAre(item));
+        operate(ClearSelection);
+    }
+    EXPECT_EQ(tree_of(kSata), target);
 }
 
 TEST_F(Pasting, AnEntryWhoseNewPathIsTooLongFailsTheMove) {
@@ -177,7 +198,7 @@ TEST_F(Pasting, AnEntryWhoseNewPathIsTooLongFailsTheMove) {
     }
     std::filesystem::create_directories(folder);
 
-    EXPECT_THAT(operate(MoveHere, folder), Says(file_invalid_source));
+    EXPECT_THAT(operate(MoveHere, folder), Says(file_long_name));
     expect_nothing_moved_to(folder);
 }
 
@@ -263,7 +284,7 @@ TEST_F(Pasting, AMoveOffAReadOnlyDriveSaysThatItOnlyCopied) {
     usb.make_read_only();
     EXPECT_THAT(operate(MoveHere, kSata), Says(file_readonly));
     EXPECT_TRUE(tree_of(kSata) == album);
-    EXPECT_THAT(selection(), IsEmpty());
+    EXPECT_FALSE(file_exists(kSelectionFile));
 }
 
 TEST_F(Pasting, AFatDriveRefusesFourGibibytes) {
