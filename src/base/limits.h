@@ -35,4 +35,8 @@ constexpr int kWriteDepth = 32;
 // themselves twice would double that at every level.
 constexpr int kNestedWritesOfAScript = 500;
 
+// Time. The web server, or anyone else, may hold the download list's lock while it reads the list; a download
+// that the viewer asks for waits this long for it, then is refused with a message.
+constexpr std::chrono::seconds kDownloadListWait{10};
+
 }  // namespace vexa

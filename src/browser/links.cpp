@@ -114,7 +114,11 @@ void offer_download(const Activation& a) {
     const auto url = a.argument(a.link.href);
     const Dialog question{
         .title = a.text(download_title), .text = a.text(download_body), .kind = DialogKind::Information};
-    if (url && popup_confirm(a.browser, question)) vexa_download_manager(*a.browser.context, *url);
+    if (!url || !popup_confirm(a.browser, question)) return;
+    // A download that the viewer asked for is never dropped without a word.
+    if (vexa_download_manager(*a.browser.context, *url) == Queuing::Failed) {
+        popup_alert(a.browser, {.text = a.text(download_fail)});
+    }
 }
 
 void offer_torrent(const Activation& a) {

@@ -14,6 +14,7 @@
 
 #include "base/clock.h"
 #include "base/files.h"
+#include "base/limits.h"
 #include "base/paths.h"
 #include "base/process.h"
 #include "base/text.h"
@@ -25,8 +26,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kLockTries = 20;
 constexpr auto kLockPause = 50ms;
+constexpr auto kLockTries = kDownloadListWait / kLockPause;
 
 // Leaves the download page for the list of drives, or reloads that list.
 constexpr std::string_view kRefreshLines = VEXA_WEB_SERVER
@@ -40,14 +41,33 @@ struct DownloadEntry {
     std::string user_agent;
 };
 
-// The list file under its lock, which the web server takes too. Empty if that cannot be had within a second.
-Descriptor lock_list() {
-    Descriptor list = open_file(paths::kDownloadList, O_RDWR | O_CREAT | O_APPEND);
-    for (int tries = 0; list && tries < kLockTries; ++tries) {
-        if (flock(list.get(), LOCK_EX | LOCK_NB) == 0) return list;
-        long_wait(kLockPause);
+Descriptor open_list() {
+    return open_file(paths::kDownloadList, O_RDWR | O_CREAT | O_APPEND);
+}
+
+// Within the bound, as the web server reads the list under a lock of its own.
+bool take_lock(const Descriptor& list, const std::stop_token& stop) {
+    for (auto tries = kLockTries; tries > 0; --tries) {
+        if (flock(list.get(), LOCK_EX | LOCK_NB) == 0) return true;
+        if (!long_wait(kLockPause, stop)) return false;
     }
-    return {};
+    return false;
+}
+
+// The list file under its lock. Empty if the file cannot be opened, or its lock not had in time.
+Descriptor lock_list() {
+    Descriptor list = open_list();
+    return list && take_lock(list, {}) ? std::move(list) : Descriptor();
+}
+
+// A download that has ended and stays listed would seem to run for ever, so the worker waits for the lock for
+// as long as it takes. Empty if the file cannot be opened, or the browser stops.
+Descriptor lock_list_for_worker(const std::stop_token& stop) {
+    Descriptor list = open_list();
+    while (list && !take_lock(list, stop)) {
+        if (stop.stop_requested()) return {};
+    }
+    return list;
 }
 
 Command download_command(const DownloadEntry& entry) {
@@ -67,10 +87,11 @@ void hand_to_torrent_client(const std::string& file) {
 // ended.
 class DownloadQueue {
 public:
-    bool add(const DownloadEntry& entry) {
+    Queuing add(const DownloadEntry& entry) {
         const Descriptor list = lock_list();
         const std::lock_guard lock(mutex_);
-        if (!list || std::ranges::count(entries_, entry.url, &DownloadEntry::url) > 0) return false;
+        if (std::ranges::count(entries_, entry.url, &DownloadEntry::url) > 0) return Queuing::AlreadyQueued;
+        if (!list) return Queuing::Failed;
 
         // Made first, so that no failure can leave a worker without an entry or an entry without a worker.
         std::list added = {entry};
@@ -82,13 +103,13 @@ public:
         }
         entries_.splice(entries_.end(), added);
         mirror_into(list);
-        return true;
+        return Queuing::Queued;
     }
 
 private:
     void vexa_download_thread(const DownloadEntry& first, const std::stop_token& stop) {
         try {
-            for (std::optional entry = first; entry; entry = finish_first()) {
+            for (std::optional entry = first; entry; entry = finish_first(stop)) {
                 Child(download_command(*entry)).wait(stop);
                 if (stop.stop_requested()) return;
             }
@@ -100,8 +121,9 @@ private:
     }
 
     // Returns the next one.
-    std::optional<DownloadEntry> finish_first() {
-        const Descriptor list = lock_list();
+    std::optional<DownloadEntry> finish_first(const std::stop_token& stop) {
+        const Descriptor list = lock_list_for_worker(stop);
+        if (stop.stop_requested()) return std::nullopt;
         const std::lock_guard lock(mutex_);
         entries_.pop_front();
         mirror_into(list);
@@ -122,13 +144,13 @@ private:
     std::jthread worker_;
 };
 
-bool vexa_download_manager(BrowserContext& context, const std::string& url) {
-    if (url.empty() || looks_like_option(url) || contains(url, "\n")) return false;
+Queuing vexa_download_manager(BrowserContext& context, const std::string& url) {
+    if (url.empty() || looks_like_option(url) || contains(url, "\n")) return Queuing::Failed;
     if (!context.downloads) context.downloads = std::make_shared<DownloadQueue>();
     try {
         return context.downloads->add({url, context.user_agent.text()});
     } catch (const std::system_error&) {
-        return false;  // no thread could be started
+        return Queuing::Failed;  // no thread could be started
     }
 }
 

@@ -1,7 +1,12 @@
 // What following a link starts, by ENTER, by PLAY or by a shortcut.
-#include <filesystem>
+#include <sys/file.h>
 
+#include <filesystem>
+#include <future>
+
+#include "base/clock.h"
 #include "browser/shell_fixture.h"
+#include "widgets/dialog.h"
 
 namespace vexa {
 namespace {
@@ -107,6 +112,37 @@ TEST_F(Links, DownloadsAndTorrentsWaitForAYes) {
     follow("<a href=yes.torrent>link</a>", {Enter, Left, Enter});
     EXPECT_THAT(calls_of("wget").at(1), testing::Contains("http://h/yes.torrent"));
     EXPECT_EQ(page().url, "http://127.0.0.1:8883/torrent/bt.cgi");
+}
+
+// The screen while the next dialog waits for the viewer, who then answers it.
+[[nodiscard]] std::future<host::Picture> screen_of_next_dialog() {
+    const uint32_t waits = std::atomic_ref(vexa_key_waits);
+    return std::async(std::launch::async, [waits] {
+        EXPECT_TRUE(eventually([=] { return std::atomic_ref(vexa_key_waits) != waits; }));
+        host::Picture screen = host::screenshot();
+        post_key(RemoteKey::Enter);
+        return screen;
+    });
+}
+
+TEST_F(Links, ADownloadThatCannotBeQueuedSaysSo) {
+    put_stand_in("/bin/wget");
+    const Descriptor list = open_file(paths::kDownloadList, O_RDONLY | O_CREAT);
+    ASSERT_EQ(flock(list.get(), LOCK_EX), 0);  // for longer than a download waits for it
+    speed_up_long_waits(20);
+
+    show("<base href='http://h/'><a href=yes download>link</a>");
+    auto refusal = screen_of_next_dialog();
+    queue({Enter, Left, Enter});
+    settle();
+    speed_up_long_waits(1);
+    EXPECT_THAT(calls_of("wget"), IsEmpty());
+
+    auto expected = screen_of_next_dialog();
+    popup_alert(browser(), {.text = "Unable to download"});
+    const host::Picture shown = refusal.get();
+    save_png(shown, "download_refused");
+    EXPECT_TRUE(shown == expected.get());
 }
 
 TEST_F(Links, ANumberIsFollowedOnceNoOtherCanBeMeant) {

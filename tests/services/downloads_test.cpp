@@ -2,6 +2,9 @@
 
 #include <sys/file.h>
 
+#include <future>
+#include <thread>
+
 #include "services/applications.h"
 #include "services/drives.h"
 #include "services/surroundings.h"
@@ -35,7 +38,22 @@ protected:
         ScreenTest::TearDown();
     }
 
-    bool download(const std::string& url) { return vexa_download_manager(context, url); }
+    bool download(const std::string& url) { return vexa_download_manager(context, url) == Queuing::Queued; }
+
+    // As the web server does while it shows the list.
+    static Descriptor read_list_under_lock() {
+        Descriptor list = open_file(paths::kDownloadList, O_RDONLY | O_CREAT);
+        EXPECT_EQ(flock(list.get(), LOCK_SH), 0);
+        return list;
+    }
+
+    // Lets go of it after a while, on a thread of its own.
+    [[nodiscard]] static std::future<void> release_later(Descriptor list, std::chrono::milliseconds after) {
+        return std::async(std::launch::async, [list = std::move(list), after]() mutable {
+            std::this_thread::sleep_for(after);
+            list.close();
+        });
+    }
 
     static bool all_done() {
         return eventually([] { return !is_shown(Overlay::Download); });
@@ -72,19 +90,40 @@ TEST_F(Downloads, AreFetchedInTurnAndListedMeanwhile) {
     EXPECT_THAT(contents, testing::UnorderedElementsAre(context.user_agent.text(), "mine", "film"));
 }
 
-TEST_F(Downloads, AListThatIsLockedIsLeftAloneAndHoldsNothingUp) {
-    const FastClock fast(10);
+TEST_F(Downloads, AReaderThatHoldsTheListForAWhileDelaysThemButDropsNothing) {
+    using namespace std::chrono_literals;
+    Listener browser_fifo(paths::kUrlFifo);
+    {
+        const auto reader = release_later(read_list_under_lock(), 2s);
+        EXPECT_TRUE(download(kHeld));
+    }
+    EXPECT_EQ(file_text(paths::kDownloadList), kHeld + '\n');
+
+    // The download ends while the list is being read, for longer than a second.
+    const auto reader = release_later(read_list_under_lock(), 2s);
+    put_file(kGate, "");
+    ASSERT_TRUE(all_done());
+    EXPECT_EQ(file_text(paths::kDownloadList), "");
+    EXPECT_THAT(browser_fifo.heard(), testing::HasSubstr("start.cgi?list:::\n"));
+    EXPECT_EQ(tree_of(kFolder).size(), 1U);
+}
+
+TEST_F(Downloads, AListLockedForTooLongRefusesTheNextOneWithoutHoldingTheWorker) {
+    const FastClock fast(20);
     ASSERT_TRUE(download(kHeld));
     Descriptor list = open_file(paths::kDownloadList, O_RDONLY);
     ASSERT_EQ(flock(list.get(), LOCK_EX), 0);
-    EXPECT_FALSE(download(film_url));
+    EXPECT_EQ(vexa_download_manager(context, film_url), Queuing::Failed);
+    EXPECT_EQ(vexa_download_manager(context, kHeld), Queuing::AlreadyQueued);
 
+    // The worker waits for the list, and then takes the finished download off it.
     put_file(kGate, "");
-    ASSERT_TRUE(all_done());
-    EXPECT_EQ(file_text(paths::kDownloadList), kHeld + '\n');
-    EXPECT_EQ(tree_of(kFolder).size(), 1U);
-
+    EXPECT_TRUE(eventually([] { return !is_running("wget"); }));
+    EXPECT_TRUE(is_shown(Overlay::Download));
     list.close();
+    ASSERT_TRUE(all_done());
+    EXPECT_EQ(file_text(paths::kDownloadList), "");
+
     EXPECT_TRUE(download(film_url));
     ASSERT_TRUE(all_done());
     EXPECT_EQ(tree_of(kFolder).size(), 2U);
