@@ -13,7 +13,7 @@
 #include "base/process.h"
 #include "base/text.h"
 #include "base/units.h"
-#include "services/applications.h"
+#include "services/drive_paths.h"
 #include "widgets/osd.h"
 
 namespace vexa {
@@ -23,6 +23,7 @@ using namespace std::chrono_literals;
 
 constexpr char kProgressFifo[] = "/tmp/scanfifo";
 constexpr char kBlockScanner[] = "badblocks";
+constexpr char kProcesses[] = "/proc";
 constexpr auto kPollPause = 100ms;
 constexpr auto kScannerStartPause = 2s;
 constexpr int kScannerTries = 10;
@@ -50,28 +51,56 @@ private:
     Descriptor writing_end_;
 };
 
+// The checker starts the scanner in its own process group, which is the checker's: another scan of another
+// disk, started by someone else, is none of this one's business. The checker is not reaped while this looks,
+// so its group's number cannot have been given to anyone else.
+std::vector<pid_t> block_scanners_of(const Child& checker) {
+    std::vector<pid_t> scanners;
+    for (const std::string& entry : names_in(kProcesses).value_or(std::vector<std::string>())) {
+        // "pid (name) state parent group ...", where the name may hold blanks and brackets
+        const std::string status = read_file(kProcesses + ('/' + entry) + "/stat").value_or("");
+        const size_t name_start = status.find('(');
+        const size_t name_end = status.rfind(')');
+        if (name_start == kNotFound || name_end == kNotFound || name_end < name_start) continue;
+
+        std::istringstream fields(status.substr(0, name_start) + status.substr(name_end + 1));
+        pid_t pid = 0;
+        std::string state;
+        pid_t parent = 0;
+        pid_t group = 0;
+        const std::string_view name =
+            std::string_view(status).substr(name_start + 1, name_end - name_start - 1);
+        if (fields >> pid >> state >> parent >> group && group == checker.pid() && name == kBlockScanner) {
+            scanners.push_back(pid);
+        }
+    }
+    return scanners;
+}
+
 void await_block_scanner(Child& checker, const std::stop_token& stop) {
-    for (int tries = 0; tries < kScannerTries && !checker.poll() && !is_running(kBlockScanner); ++tries) {
+    for (int tries = 0; tries < kScannerTries && !checker.poll() && block_scanners_of(checker).empty();
+         ++tries) {
         if (!long_wait(kScannerStartPause, stop)) return;
     }
 }
 
 // Never by force: the scanner has a block of the disk in its hands, which it must put back. False if it is
 // not running.
-bool interrupt_block_scanner() {
-    if (!is_running(kBlockScanner)) return false;
-    run_program({.arguments = {"killall", "-INT", kBlockScanner}, .discard_errors = true});
-    for (int tries = 0; tries < kScannerTries && is_running(kBlockScanner); ++tries) long_wait(1s);
+bool interrupt_block_scanner(const Child& checker) {
+    const std::vector<pid_t> scanners = block_scanners_of(checker);
+    if (scanners.empty()) return false;
+    for (const pid_t scanner : scanners) kill(scanner, SIGINT);
+    for (int tries = 0; tries < kScannerTries && !block_scanners_of(checker).empty(); ++tries) long_wait(1s);
     return true;
 }
 
 void interrupt(Child& checker, const ProgressFifo& fifo) {
     show_progress(kCancellingScan);
-    bool scanner_told = interrupt_block_scanner();
+    bool scanner_told = interrupt_block_scanner(checker);
     checker.signal(SIGINT);
-    while (!checker.poll()) {
+    while (!child_has_ended(checker.pid())) {
         // A checker that is interrupted early still starts the scanner, and waits for hours until it is done.
-        if (!scanner_told) scanner_told = interrupt_block_scanner();
+        if (!scanner_told) scanner_told = interrupt_block_scanner(checker);
         fifo.read_scan_fifo();
         long_wait(kPollPause);
     }

@@ -107,7 +107,9 @@ Message scan_disk(std::string_view query, const std::stop_token& stop) {
 
     const int exit_code = run_scan_process(drive->device, stop);
     long_wait(kSettleTime);
-    if (!remount_drive(*drive) || exit_code == check_result::kFixedNeedsReboot) {
+    // The checker's bits add up: errors that were corrected in a way that needs a reboot may come with others
+    // that were corrected too, and then the box reboots as it says.
+    if (!remount_drive(*drive) || scandisk_message(exit_code) == scandisk_fs_err_fixed_reboot) {
         reboot_system();
         return nullptr;
     }

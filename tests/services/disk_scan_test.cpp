@@ -4,6 +4,8 @@
 #include <sys/syscall.h>
 
 #include <future>
+#include <iterator>
+#include <sstream>
 
 #include "base/process.h"
 #include "services/applications.h"
@@ -68,6 +70,13 @@ protected:
         forget_calls();
     }
 
+    // The processes of that name, by number.
+    static std::vector<std::string> scanners() {
+        std::istringstream numbers(program_output({.arguments = {"pidof", "badblocks"}}).value_or(""));
+        return {std::istream_iterator<std::string>(numbers), std::istream_iterator<std::string>()};
+    }
+
+    static constexpr char kOtherScanner[] = "/mnt/badblocks";
     const FastClock fast{50};
 };
 
@@ -96,11 +105,15 @@ TEST_F(Scan, TheRealCheckerGivesUp) {
 
 TEST_F(Scan, TheRealCheckerIsCancelled) {
     make_image("4G");
+    // Another scan, which is not the viewer's to cancel.
+    std::filesystem::copy("/usr/bin/sleep", kOtherScanner, std::filesystem::copy_options::skip_existing);
+    Child other({.arguments = {"badblocks", "1000"}, .path = kOtherScanner});
     const auto scanning = [] {
-        return is_running("badblocks") && text_on_screen() == "Scanning bad sector(s)...";
+        return scanners().size() == 2 && text_on_screen() == "Scanning bad sector(s)...";
     };
     EXPECT_THAT(scan_and_cancel_when(scanning), Says(scandisk_canceled));
-    EXPECT_FALSE(is_running("badblocks") || is_running("e2fsck"));
+    EXPECT_FALSE(is_running("e2fsck"));
+    EXPECT_THAT(scanners(), ElementsAre(std::to_string(other.pid())));
     EXPECT_EQ(tool({"debugfs", "-R", "cat photo", kDevice}), "my photo");
     EXPECT_TRUE(was_mounted_again());
     expect_services_back();
@@ -146,7 +159,6 @@ TEST_F(Scan, TheCheckersEndDecidesTheMessage) {
     const Replaced checker("/bin/e2fsck");
     const std::pair<const char*, Message> cases[] = {
         {"exit 0", nullptr},
-        {"exit 3", scandisk_fs_err_fixed_reboot},
         {"exit 5", scandisk_fs_err_unfixed},
         {"exit 12", scandisk_operation_err},
         {"exit 16", scandisk_syntax_err},
@@ -166,9 +178,13 @@ TEST_F(Scan, TheBoxRebootsIfTheCheckerAsksOrTheMountFails) {
     EXPECT_THAT(scan_disk("mntdev=sdb1&mntpt=USB_DRIVE_A-1&mntfs=none", {}), Succeeds());
     EXPECT_EQ(calls_of("reboot").size(), 1U);
 
-    const Replaced checker("/bin/e2fsck", "exit 2");
-    EXPECT_THAT(scan_disk(kQuery, {}), Succeeds());
-    EXPECT_EQ(calls_of("reboot").size(), 2U);
+    // Corrected errors too: the reboot is still needed.
+    const Replaced checker("/bin/e2fsck");
+    for (const char* end : {"exit 2", "exit 3"}) {
+        put_script("/bin/e2fsck", end);
+        EXPECT_THAT(scan_disk(kQuery, {}), Succeeds()) << end;
+    }
+    EXPECT_EQ(calls_of("reboot").size(), 3U);
 }
 
 TEST_F(Scan, ServicesThatWillNotStopAreGivenUpOnAndThoseTooNewAreNotStarted) {
