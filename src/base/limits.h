@@ -20,6 +20,12 @@ constexpr size_t kScriptHeapMemory = 20 * kMebibyte;      // the document tree a
 constexpr size_t kLayoutMemory = 8 * kMebibyte;           // atoms, lines and their texts, of one layout
 constexpr size_t kDecodedPictureMemory = 12 * kMebibyte;  // every decoded picture of every page
 
+// Of kScriptHeapMemory. The parser stops making nodes at kParsedTreeMemory and ends the document with what
+// exists, which leaves the rest to the page's scripts and handlers. One run of scripts may add kScriptMemory
+// to what the tree holds, as far as the share goes.
+constexpr size_t kParsedTreeMemory = 16 * kMebibyte;
+constexpr size_t kScriptMemory = 12 * kMebibyte;
+
 // Bytes that arrive. A link may lead to a film, and on the device /tmp is memory.
 constexpr size_t kLongestDocument = 16 * kMebibyte;  // of a page, a script or a style sheet
 constexpr size_t kLongestPicture = 8 * kMebibyte;    // of one picture file, fetched or local

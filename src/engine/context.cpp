@@ -113,6 +113,10 @@ ScriptObject* Object::release() {
     return std::exchange(object_, nullptr);
 }
 
+size_t seMemoryInUse(const ScriptContext& context) {
+    return context.arena.used();
+}
+
 HostSlots& Object::slots() const {
     return engine_object(*this)->slots;
 }

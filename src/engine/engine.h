@@ -72,6 +72,9 @@ using ContextOwner = std::unique_ptr<ScriptContext, ContextEnd>;
 
 ContextOwner seCreateContext(const ContextHooks& hooks);  // empty on failure
 
+// All that the context holds, scripts, strings and the document tree, in bytes.
+size_t seMemoryInUse(const ScriptContext& context);
+
 Object seGlobalObject(ScriptContext& context);
 // One for each context, for the browser's own use: no script reaches it.
 Object sePrivateObject(ScriptContext& context);

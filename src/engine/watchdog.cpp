@@ -10,7 +10,6 @@
 namespace vexa {
 namespace {
 
-constexpr size_t kScriptMemory = 64 * kMebibyte;
 // The last of it is handed out a little to each run, so that a page's handlers still work after a runaway
 // script.
 constexpr size_t kReserve = 2 * kMebibyte;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "base/clock.h"
+#include "base/limits.h"
 #include "base/units.h"
 #include "engine/arena.h"
 
@@ -47,7 +48,7 @@ public:
 
 private:
     static constexpr size_t kLargeBlock = 16 * kKibibyte;
-    static constexpr size_t kCeiling = 192 * kMebibyte;  // of scripts and document together
+    static constexpr size_t kCeiling = kScriptHeapMemory;  // of scripts and document together
     static constexpr size_t kFirstCollection = 4 * kMebibyte;
 
     struct Allowance {

@@ -39,6 +39,8 @@ struct WalkedNode {
 
 class DocumentWalk {
 public:
+    explicit DocumentWalk(std::pmr::memory_resource* memory) : memory_(memory), path_(memory) {}
+
     void start(const Object& document);
 
     // The first two stay where they are, and return false, if there is no such node.
@@ -71,7 +73,7 @@ private:
 
     std::pmr::monotonic_buffer_resource memory_;
     uint32_t number_ = 0;
-    std::vector<Place> path_;
+    std::pmr::vector<Place> path_;
     std::vector<Attribute> attributes_;  // of the element being read
     std::string converted_;
     Budget reading_{kMaxBytesRead};

@@ -77,13 +77,17 @@ struct OpenTable {
 };
 
 struct RenderState {
-    RenderState(BrowserRecord& owner, PageRecord& laid_out) : browser(owner), page(laid_out) {}
+    RenderState(BrowserRecord& owner, PageRecord& laid_out)
+        : browser(owner),
+          page(laid_out),
+          walk(laid_out.layout.pool.budget()),
+          entries(laid_out.layout.pool.budget()) {}
 
     BrowserRecord& browser;
     PageRecord& page;
     DocumentWalk walk;
     StyleMatcher styles;
-    std::vector<StyleEntry> entries;  // one for each node on the walk's path
+    std::pmr::vector<StyleEntry> entries;  // one for each node on the walk's path
 
     Atom* open_atom = nullptr;  // the next to be closed; it is already the end of the list
     Extent extent;

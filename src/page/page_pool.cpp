@@ -1,8 +1,21 @@
 #include "page/page_pool.h"
 
 #include <algorithm>
+#include <new>
 
 namespace vexa {
+
+void* BudgetedMemory::do_allocate(size_t bytes, size_t alignment) {
+    if (bytes > left_) throw std::bad_alloc();
+    void* block = std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    left_ -= bytes;
+    return block;
+}
+
+void BudgetedMemory::do_deallocate(void* block, size_t bytes, size_t alignment) {
+    std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
+    left_ += bytes;
+}
 
 std::string_view PagePool::keep(std::string_view text) {
     if (text.empty()) return {};

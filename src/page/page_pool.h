@@ -1,5 +1,6 @@
 // The memory of one layout of a page: its atoms and everything they point to. It is all released together, so
-// a page that is laid out again and again does not grow.
+// a page that is laid out again and again does not grow. A layout has kLayoutMemory at most: past that the
+// pool throws std::bad_alloc, and the layout ends with the atoms that it has.
 #pragma once
 
 #include <memory_resource>
@@ -7,11 +8,27 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/limits.h"
 #include "engine/engine.h"
 
 namespace vexa {
 
 struct Atom;
+
+// Memory from the heap, up to a number of bytes at a time.
+class BudgetedMemory : public std::pmr::memory_resource {
+public:
+    explicit BudgetedMemory(size_t bytes) : left_(bytes) {}
+
+private:
+    void* do_allocate(size_t bytes, size_t alignment) override;
+    void do_deallocate(void* block, size_t bytes, size_t alignment) override;
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+        return this == &other;
+    }
+
+    size_t left_;
+};
 
 class PagePool {
 public:
@@ -32,6 +49,9 @@ public:
 
     std::string_view keep(std::string_view text);
 
+    // For what the pass that makes the layout needs only while it works, on the same budget.
+    std::pmr::memory_resource* budget() { return &budget_; }
+
     // Makes `atom` the node's box until the pool is released.
     void bind(const Object& node, Atom& atom);
 
@@ -43,9 +63,10 @@ private:
         void (*destroy)(void* record);
     };
 
-    std::pmr::monotonic_buffer_resource memory_;
-    std::vector<Owned> owned_;
-    std::vector<Object> bound_;
+    BudgetedMemory budget_{kLayoutMemory};
+    std::pmr::monotonic_buffer_resource memory_{&budget_};
+    std::pmr::vector<Owned> owned_{&budget_};
+    std::pmr::vector<Object> bound_{&budget_};
 };
 
 }  // namespace vexa

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/limits.h"
 #include "base/text.h"
 #include "base/utf8.h"
 #include "parser/entities.h"
@@ -77,7 +78,7 @@ public:
 
     void run() {
         skip_preamble();
-        while (!state_.finished && !input_.rest().empty()) {
+        while (!state_.finished && !input_.rest().empty() && !tree_is_full()) {
             if (input_.rest().front() == '<') {
                 read_angle_bracket();
             } else {
@@ -88,6 +89,9 @@ public:
     }
 
 private:
+    // Checked at every token, none of which costs much: the page ends with the nodes made so far.
+    bool tree_is_full() const { return seMemoryInUse(*state_.page.script) >= kParsedTreeMemory; }
+
     void skip_preamble() {
         if (input_.rest().starts_with(kByteOrderMark)) {
             state_.page.encoding = Encoding::Utf8;
@@ -96,24 +100,33 @@ private:
         while (!input_.rest().empty() && is_blank(input_.rest().front())) input_.skip(1);
     }
 
+    // A long run is read a node at a time, so that the page's text is not held twice over.
     void read_text() {
         const std::string_view rest = input_.rest();
-        const std::string_view run = rest.substr(0, rest.find('<'));
+        const std::string_view run = rest.substr(0, std::min(rest.find('<'), kLongestToken));
         const auto start = static_cast<std::ptrdiff_t>(text_.size());
         append_collapsed(text_, run, text_.ends_with(' '));
         if (state_.page.encoding == Encoding::Latin1) {
             std::replace(text_.begin() + start, text_.end(), kLatin1NoBreakSpace, ' ');
         }
         input_.skip(run.size());
+        if (text_.size() > 2 * kLongestToken) flush_text(kLongestToken);
     }
 
-    void flush_text() {
-        for (std::string_view rest = text_; !rest.empty() && rest != " ";) {
+    // Makes nodes of all but the last `kept` bytes or more, which can be followed by more of the same text.
+    // A node ends where it would if the text had been read at once.
+    void flush_text(size_t kept = 0) {
+        std::string_view rest = text_;
+        while (rest.size() > kept && rest != " " && !tree_is_full()) {
             const std::string_view node = first_node_of(rest, state_.page.encoding);
             add_text_node(state_, node);
             rest.remove_prefix(node.size());
         }
-        text_.clear();
+        if (kept == 0) {
+            text_.clear();
+        } else {
+            text_.erase(0, text_.size() - rest.size());
+        }
     }
 
     void read_angle_bracket() {

@@ -161,7 +161,7 @@ TEST_F(Running, EndlessRecursionIsAnError) {
             "RegExp(many('('))",
             "/(a|b)*c/.test(many('ab'))",
             "JSON.parse(many('['))",
-            "for (a = [], i = 0; i < 99999; i++) a = [a]; JSON.stringify(a)",
+            "for (a = [], i = 0; i < 9999; i++) a = [a]; JSON.stringify(a)",
         },
         "RangeError");
     EXPECT_EQ(run("depth = 0; function h() { depth++; nested('h()') } h(); depth > 20"), "true");
@@ -178,11 +178,11 @@ TEST_F(Running, RunawayAllocationEndsTheScriptAndThePageLivesOn) {
 }
 
 TEST_F(Running, GarbageAndTheDocumentDoNotCountAgainstScripts) {
-    sePutStringEx(global, "document", std::string(60'000'000, 'x'));
+    sePutStringEx(global, "document", std::string(8'000'000, 'x'));
     EXPECT_EQ(run("s = document.substr(0, 1000000);"
                   "for (i = 0; i < 200; i++) { o = {text: s + i}; o.self = o }"
-                  "document.substr(0, 20000000).length"),
-              "20000000");
+                  "document.substr(0, 3000000).length"),
+              "3000000");
 }
 
 }  // namespace

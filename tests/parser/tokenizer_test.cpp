@@ -1,6 +1,7 @@
 // Splitting markup, also where it never ends or is written by scripts.
 #include <gmock/gmock.h>
 
+#include "base/limits.h"
 #include "parser/entities.h"
 #include "parser/tree_text.h"
 
@@ -8,6 +9,7 @@ namespace vexa {
 namespace {
 
 using testing::EndsWith;
+using testing::StartsWith;
 using Tokenizer = TreeTest;
 
 constexpr size_t kLongestToken = 23360;
@@ -15,6 +17,13 @@ constexpr size_t kLongestToken = 23360;
 std::string filling(std::string_view piece, size_t bytes) {
     std::string text;
     while (text.size() < bytes) text += piece;
+    return text;
+}
+
+// Text in which no two long pieces are the same, so that the engine cannot keep them as one.
+std::string counting(size_t bytes) {
+    std::string text;
+    for (int number = 0; text.size() < bytes; ++number) text += std::to_string(number) + ' ';
     return text;
 }
 
@@ -91,7 +100,8 @@ TEST_F(Tokenizer, EndlessWritingEnds) {
     }
 }
 
-// Each is made so that a step which rescans the input or walks the open elements would be quadratic.
+// Each is made so that a step which rescans the input or walks the open elements would be quadratic. Some
+// are ended by the budget of the tree, after many thousands of nodes.
 TEST_F(Tokenizer, GetsThroughHostilePages) {
     constexpr size_t kSize = 200'000;
     const std::string pages[] = {
@@ -103,7 +113,23 @@ TEST_F(Tokenizer, GetsThroughHostilePages) {
     };
     for (const std::string& html : pages) {
         parse(html + filling(" ", kLongestToken) + "<title>end</title>");
-        EXPECT_EQ(page().title, "end") << html.substr(0, 30);
+        const bool ended_at_budget = seMemoryInUse(*page().script) >= kParsedTreeMemory;
+        EXPECT_TRUE(page().title == "end" || ended_at_budget) << html.substr(0, 30);
+    }
+}
+
+TEST_F(Tokenizer, ATreeAtItsBudgetEndsWithTheNodesMadeSoFar) {
+    const std::pair<std::string, std::string_view> pages[] = {
+        {"<div>first</div>" + filling("<div>x</div>", kParsedTreeMemory / 16), "DIV('first') DIV('x')"},
+        {"first " + counting(kScriptHeapMemory), "'first 0 1 2"},
+    };
+    for (const auto& [html, start] : pages) {
+        parse(html + "<title>end</title>");
+        EXPECT_THAT(tree(), StartsWith(start));
+        EXPECT_EQ(page().title, "");
+        const size_t used = seMemoryInUse(*page().script);
+        EXPECT_GE(used, kParsedTreeMemory);
+        EXPECT_LT(used, kScriptHeapMemory);
     }
 }
 

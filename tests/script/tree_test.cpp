@@ -104,11 +104,11 @@ TEST_F(TreeChanges, WalksEndWhateverScriptsHaveAssigned) {
             {"c.nextSibling = a; b.firstChild = r; document.getElementsByTagName('none')", "null"},
             {"a.childNodes = b.childNodes = r.childNodes; shape(r.cloneNode(true))", "r(p(a b c) q(d))"},
             {"p.appendChild(a.attributes[0]); p.cloneNode(true).lastChild.nodeType", "2"},
-            {"var top = a; for (var n = 0; n < 20000; n++) top = r.appendChild.call(top, "
+            {"var top = a; for (var n = 0; n < 4000; n++) top = r.appendChild.call(top, "
              "document.createElement('B'));"
              "for (n = 0, top = a.cloneNode(true); top; top = top.firstChild) n++;"
              "[n, document.getElementsByTagName('none')]",
-             "20001,"},
+             "4001,"},
         });
 }
 
