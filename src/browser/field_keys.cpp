@@ -22,7 +22,7 @@ bool edit(const Editing& editing, TextEntry& entry, RemoteKey key) {
     const bool backwards = key == RemoteKey::Left || key == RemoteKey::Up;
     const bool forwards = key == RemoteKey::Right || key == RemoteKey::Down;
     // The first press only accepts a character that multi-tap was still offering.
-    if (key == RemoteKey::Right && editing.key_timer().ticks == KeyTimer::kCutShort) return true;
+    if (key == RemoteKey::Right && editing.key_timer().phase == KeyTimer::kCutShort) return true;
     if ((backwards && entry.cursor_at_start()) || (forwards && entry.cursor_at_end())) return false;
 
     switch (key) {

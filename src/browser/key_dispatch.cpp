@@ -65,6 +65,17 @@ KeyResult dispatch(BrowserRecord& browser, PageRecord& page, RemoteKey key) {
     return KeyResult::Quiet;
 }
 
+// A typed number is followed; a character loses its mark.
+void end_wait(BrowserRecord& browser, PageRecord& page) {
+    browser.context->key_timer.phase = KeyTimer::kIdle;
+    if (page.layout.tvids.typed) {
+        tvidtick(browser, page, RemoteKey::None);
+    } else if (page.focused_control()) {
+        data2screen(*page.focused, page, *browser.context);
+        ShowPage(browser);
+    }
+}
+
 bool has_open_list(const PageRecord& page) {
     const Control* control = page.focused_control();
     return control && control->open;
@@ -75,27 +86,20 @@ void browser_key_event(BrowserRecord& browser) {
     PageRecord& page = *context.current_page;
     const RemoteKey key = key_customise(context, page, key_of(browser.event));
     if (page.state != PageState::Idle) return;
+    // A wait that has run out by the clock ends before the key, even if no tick has told yet.
+    if (context.key_timer.has_run_out()) end_wait(browser, page);
+    if (page.state != PageState::Idle) return;
 
     // A key that nobody wants still closes a list, or ends the wait of a character.
-    const bool changes_control = has_open_list(page) || context.key_timer.ticks != KeyTimer::kIdle;
+    const bool changes_control = has_open_list(page) || context.key_timer.phase != KeyTimer::kIdle;
     const KeyResult result = dispatch(browser, page, key);
     context.key_timer.settle();
     if (result == KeyResult::Show || changes_control) ShowPage(browser);
 }
 
 void browser_timeout_event(AppRecord& /*app*/, BrowserRecord& browser) {
-    BrowserContext& context = *browser.context;
-    PageRecord& page = *context.current_page;
-    if (page.state != PageState::Idle || context.key_timer.ticks <= 0 || --context.key_timer.ticks > 0) {
-        return;
-    }
-
-    if (page.layout.tvids.typed) {
-        tvidtick(browser, page, RemoteKey::None);
-    } else if (page.focused_control()) {
-        data2screen(*page.focused, page, context);
-        ShowPage(browser);
-    }
+    PageRecord& page = *browser.context->current_page;
+    if (page.state == PageState::Idle && browser.context->key_timer.has_run_out()) end_wait(browser, page);
 }
 
 void browser_expose_event(BrowserRecord& browser) {

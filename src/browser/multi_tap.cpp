@@ -26,29 +26,31 @@ RemoteKey tapped_character(const BrowserContext& context) {
 
 RemoteKey bk_phone(BrowserContext& context, PageRecord* page, RemoteKey key) {
     KeyTimer& timer = context.key_timer;
-    const bool waiting = timer.ticks != KeyTimer::kIdle;
+    // A press that comes after the wait has run out, before a tick has told, comes after no wait at all.
+    if (timer.has_run_out()) timer.phase = KeyTimer::kIdle;
+    const bool waiting = timer.waiting();
     const bool typing_number = page && page->layout.tvids.typed;
     if (waiting && !typing_number && is_digit(key) && key == context.multi_tap.key) {
         ++context.multi_tap.index;
-        timer.ticks = KeyTimer::kReplace;
+        timer.phase = KeyTimer::kReplace;
         return tapped_character(context);
     }
 
     context.multi_tap = {};
     const Control* control = page ? page->focused_control() : nullptr;
     if (waiting) {
-        timer.ticks = KeyTimer::kCutShort;
+        timer.phase = KeyTimer::kCutShort;
         if (control && control->takes_text()) data2screen(*page->focused, *page, context);
     }
     if (!is_digit(key)) return key;
 
     if (context.input_mode == InputMode::Digits) {
         // The wait is what lets a password field show the digit for a moment.
-        if (control && control->type == ControlType::Password) timer.ticks = KeyTimer::kInsert;
+        if (control && control->type == ControlType::Password) timer.phase = KeyTimer::kInsert;
         return key;
     }
     context.multi_tap.key = key;
-    timer.ticks = KeyTimer::kInsert;
+    timer.phase = KeyTimer::kInsert;
     return tapped_character(context);
 }
 

@@ -81,7 +81,7 @@ KeyResult type_digit(BrowserRecord& browser, PageRecord& page, int number) {
     if (number * kDecimal > table.largest_number + 1) return follow_number(browser, page, number);
 
     table.typed = number;
-    browser.context->key_timer.ticks = KeyTimer::kFull;
+    browser.context->key_timer.start();
     return KeyResult::Show;
 }
 

@@ -70,7 +70,7 @@ public:
 
     void type(char character) {
         KeyTimer& timer = editing_.key_timer();
-        const bool replaces = timer.ticks == KeyTimer::kReplace && offset() > 0;
+        const bool replaces = timer.phase == KeyTimer::kReplace && offset() > 0;
         if (replace_before_cursor(replaces ? 1 : 0, {&character, 1})) timer.wait_for_next_tap();
     }
 

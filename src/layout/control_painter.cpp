@@ -60,7 +60,7 @@ std::string masked_text(const ControlJob& job, const TextField& field) {
     const std::string_view text = text_between(visible_text(field), 0, job.control.columns);
     std::string stars(text.size(), '*');
     const auto typed = static_cast<size_t>(field.cursor - field.first_shown - 1);
-    if (job.focused && job.context.key_timer.just_started() && typed < text.size() && is_ascii(text[typed])) {
+    if (job.focused && job.context.key_timer.waiting() && typed < text.size() && is_ascii(text[typed])) {
         stars[typed] = text[typed];
     }
     return stars;
@@ -172,7 +172,7 @@ void paint_url_entry(const ControlJob& job) {
 }  // namespace
 
 void draw_caret(const KeyTimer& timer, Point place) {
-    const bool pending = timer.just_started();
+    const bool pending = timer.waiting();
     const Point top_left =
         pending ? Point{-kPendingMarkLength, kCaretBottom - kCaretThickness} : Point{0, kCaretTop};
     const Point from = place + top_left;

@@ -135,6 +135,7 @@ std::vector<std::string> lay_out(BrowserRecord& browser, PageRecord& page, PageS
     // Only now is the document's size known. A shorter one is rarely met, and is simply painted again.
     if (request == PageState::Relayout && keep_view_on_document(page)) draw_frame(browser, page);
     page.focused = viewer.find_focus(page);
+    viewer.restore_typed_number(page);
     return std::move(pass.changed_scripts);
 }
 

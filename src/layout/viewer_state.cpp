@@ -68,6 +68,7 @@ void restore(Control& old, Control& control) {
 
 void ViewerState::take_from(PageRecord& page) {
     if (page.focused) focused_ = page.focused->node;
+    typed_number_ = page.layout.tvids.typed;
     for (const Atom* atom : page.layout.controls) {
         if (!atom->control().set_by_script) controls_.emplace(atom->node.get(), std::move(atom->control()));
     }

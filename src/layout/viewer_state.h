@@ -1,7 +1,9 @@
-// What the viewer has done to a page: where the focus is, and what was typed, ticked and chosen. A layout
+// What the viewer has done to a page: where the focus is, what was typed, ticked and chosen, and the shortcut
+// number that waits for its next digit. A layout
 // starts from the document alone, so this is taken out of the old one and put into the new.
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "page/page_record.h"
@@ -19,6 +21,9 @@ public:
     // The first atom of the link or control that had the focus, if it can still take it.
     Atom* find_focus(const PageRecord& page) const;
 
+    // The number stays for the new shortcuts to take, however often a timer lays the page out meanwhile.
+    void restore_typed_number(PageRecord& page) const { page.layout.tvids.typed = typed_number_; }
+
 private:
     Control* former(const Atom& atom);
 
@@ -26,6 +31,7 @@ private:
     // the document.
     std::unordered_map<const ScriptObject*, Control> controls_;
     Object focused_;
+    std::optional<int> typed_number_;
 };
 
 }  // namespace vexa

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "base/clock.h"
 #include "base/colour.h"
 #include "base/keys.h"
 #include "base/language.h"
@@ -23,27 +25,37 @@ class ImageQueue;
 
 enum class Zoom : uint8_t { Off, FourThirds, Double };
 
-// Counts time-out ticks down while a multi-tap character or a shortcut number waits for another press. Within
-// a key it also tells the editors what multi-tap made of it.
+// The wait of a multi-tap character or a shortcut number for another press. It lasts as long by the clock
+// whatever the page does meanwhile, however many timers fire and layouts run. Within a key it also tells the
+// editors what multi-tap made of it.
 struct KeyTimer {
+    static constexpr std::chrono::milliseconds kWait{1000};  // after the last press
+
     static constexpr int kIdle = 0;
-    static constexpr int kFull = 20;
+    static constexpr int kWaiting = 1;
     static constexpr int kInsert = -1;    // the first character of a key
     static constexpr int kReplace = -2;   // the same key again
     static constexpr int kCutShort = -3;  // another key ended the wait
 
-    int ticks = kIdle;
+    int phase = kIdle;
+    Clock::time_point ends;  // while waiting
 
-    bool just_started() const { return ticks == kFull; }
+    bool waiting() const { return phase == kWaiting; }
+    bool has_run_out() const { return waiting() && Clock::now() >= ends; }
+
+    void start() {
+        phase = kWaiting;
+        ends = Clock::now() + kWait;
+    }
 
     // After a character has been typed: if multi-tap made it, its key may come again.
     void wait_for_next_tap() {
-        if (ticks == kInsert || ticks == kReplace) ticks = kFull;
+        if (phase == kInsert || phase == kReplace) start();
     }
 
-    // After a key: only a wait that it began goes on.
+    // After a key: only a wait that it began goes on. Multi-tap has ended any other.
     void settle() {
-        if (!just_started()) ticks = kIdle;
+        if (!waiting()) phase = kIdle;
     }
 };
 

@@ -68,7 +68,7 @@ private:
 
     Caret caret() const {
         if (!in_entry()) return Caret::None;
-        return context_.key_timer.ticks > KeyTimer::kIdle ? Caret::Underline : Caret::Bar;
+        return context_.key_timer.waiting() ? Caret::Underline : Caret::Bar;
     }
 
     void show() const {
@@ -143,7 +143,7 @@ private:
             case RemoteKey::Clear: entry_->erase(); break;
             case RemoteKey::Right:
                 // The first press only accepts a character that multi-tap was still offering.
-                if (context_.key_timer.ticks != KeyTimer::kCutShort) entry_->move_right();
+                if (context_.key_timer.phase != KeyTimer::kCutShort) entry_->move_right();
                 break;
             case RemoteKey::Down:
                 if (entry_->cursor_at_end() && !box_.buttons().empty()) focus_ = 0;

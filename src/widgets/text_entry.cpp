@@ -20,7 +20,7 @@ int TextEntry::cursor_offset() const {
 }
 
 void TextEntry::type(char character, KeyTimer& timer) {
-    if (timer.ticks == KeyTimer::kReplace && !cursor_at_start()) {
+    if (timer.phase == KeyTimer::kReplace && !cursor_at_start()) {
         field_.text[field_.cursor - 1] = character;
     } else if (length() < capacity_) {
         field_.text.insert(field_.cursor, 1, character);

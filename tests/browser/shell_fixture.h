@@ -42,8 +42,10 @@ protected:
         for (const char character : text) press({key_for(character)});
     }
 
+    // Without waiting for it: the next tick finds it over.
     static void let_key_timer_run_out() {
-        for (int tick = 0; tick < KeyTimer::kFull; ++tick) settle();
+        context().key_timer.ends = Clock::now();
+        settle();
     }
 
     static void send(const char* fifo, std::string_view lines) {

@@ -100,7 +100,7 @@ TEST_F(Painting, FocusBarLiesUnderTheWholeLinkUntilThePageIsRepainted) {
 TEST_F(Painting, PasswordShowsOnlyTheCharacterBeingTyped) {
     const auto looks = [](const std::string& password, int key_timer) {
         show("<input type=password value=" + password + "><input type=password value=" + password + ">");
-        context().key_timer.ticks = key_timer;
+        context().key_timer.phase = key_timer;
         std::vector<std::vector<Colour>> fields;
         for (Atom* atom : page().layout.controls) {
             std::get<TextField>(atom->control().state).cursor = 2;
@@ -110,9 +110,9 @@ TEST_F(Painting, PasswordShowsOnlyTheCharacterBeingTyped) {
         return fields;
     };
     EXPECT_TRUE(looks("ab", KeyTimer::kIdle) == looks("xy", KeyTimer::kIdle));
-    const auto typing = looks("ab", KeyTimer::kFull);
-    EXPECT_TRUE(typing == looks("xb", KeyTimer::kFull));
-    const auto other = looks("ay", KeyTimer::kFull);
+    const auto typing = looks("ab", KeyTimer::kWaiting);
+    EXPECT_TRUE(typing == looks("xb", KeyTimer::kWaiting));
+    const auto other = looks("ay", KeyTimer::kWaiting);
     EXPECT_TRUE(typing[0] != other[0]);
     EXPECT_TRUE(typing[1] == other[1]);
 }

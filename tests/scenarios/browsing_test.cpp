@@ -74,6 +74,20 @@ TEST_F(Browsing, ShortcutsGoByNumberAndByNamedKey) {
                                               "menu.html?one", "menu.html?red", "menu.html?home"));
 }
 
+TEST_F(Browsing, ANumberWaitsASecondForItsNextDigitWhateverThePageDoes) {
+    const std::string menu =
+        dark_page(R"(<a href="menu.html?one" tvid="1">1</a> <a href="menu.html?two" tvid="2">2</a>
+        <a href="menu.html?12" tvid="12">12</a>)");
+    const std::string steps = "key 1\n" + pause(kWithinKeyWait) + "key 2 1\n" + pause(kPastKeyWait) + "key 2";
+    for (const std::string& html : {menu, with_fast_timer(menu)}) {
+        std::filesystem::remove(kHistory);
+        const Playthrough played = play(serve("menu.html", html), steps);
+        EXPECT_THAT(pages_of(played),
+                    ElementsAre("menu.html", "menu.html?12", "menu.html?one", "menu.html?two"))
+            << html;
+    }
+}
+
 TEST_F(Browsing, FortyPicturesAreFetchedOnceUntilTheViewerAsksAgain) {
     serve_cgi("picture.cgi", "echo $QUERY_STRING >>/tmp/asked; printf 'Content-Type: image/png\\n\\n'; cat " +
                                  source_file("tests/pages/quarters.png"));

@@ -1,6 +1,8 @@
 // Typing and choosing: forms, dialogs and the URL entry.
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "base/files.h"
 #include "scenarios/pages.h"
 
@@ -50,6 +52,21 @@ TEST_F(Input, MultiTapFillsFormsThatGoByGetAndPostWithTheirCookie) {
     struct stat jar {};
     ASSERT_EQ(stat("/tmp/.cache/coo", &jar), 0);
     EXPECT_EQ(jar.st_mode & kAllAccess, kOwnerOnly);
+}
+
+TEST_F(Input, AMultiTapCharacterWaitsASecondForTheSameKeyWhateverThePageDoes) {
+    const std::string form = dark_page(R"(<form action="hear.cgi">Search <input name="q" size=20></form>)");
+    const std::string steps = "key 2\n" + pause(kWithinKeyWait) + "key 2\n" + pause(kPastKeyWait) +
+                              "key 2\n" + pause(kPastKeyWait) + "shot typed\nkey enter";
+    play(serve("plain.html", form), steps);
+    std::filesystem::remove(kHistory);
+    play(serve("busy.html", with_fast_timer(form)), replace_all(steps, "shot typed", "shot busy"));
+    EXPECT_EQ(heard(), "GET ?q=ba <> \nGET ?q=ba <> visit=1\n");
+
+    std::filesystem::remove(kHistory);
+    play(serve("expected.html", replace_all(form, "size=20", "size=20 value=ba")), "key down\nshot expected");
+    EXPECT_TRUE(shot("typed") == shot("expected"));
+    EXPECT_TRUE(shot("busy") == shot("expected"));
 }
 
 TEST_F(Input, ADropDownOpensOverThePageAndSubmitsItsChoice) {

@@ -8,6 +8,7 @@
 #include "base/colour.h"
 #include "base/geometry.h"
 #include "base/text.h"
+#include "page/browser_context.h"
 #include "support/samples.h"
 #include "support/scenario.h"
 
@@ -31,10 +32,21 @@ inline std::string dark_page(std::string_view content) {
     return R"(<body bgcolor="#102040" text="#ffffff" link="#aaccff">)" + std::string(content);
 }
 
-// Steps that outlast the wait for another tap. Each takes at least one tick, however slow the machine is.
+// The wait for another tap lasts so long after a press; these pauses end well within it, or well after it.
+constexpr std::chrono::milliseconds kWithinKeyWait = KeyTimer::kWait * 6 / 10;
+constexpr std::chrono::milliseconds kPastKeyWait = KeyTimer::kWait * 3 / 2;
+
+inline std::string pause(std::chrono::milliseconds time) {
+    return format("sleep %d\n", static_cast<int>(time.count()));
+}
+
 inline std::string pause_for_key_timer() {
-    constexpr int kMoreThanItsTicks = 22;
-    return repeated("sleep 1\n", kMoreThanItsTicks);
+    return pause(kPastKeyWait);
+}
+
+// Makes every layout of the page one of many: a timer that fires every 20 ms lays it out again each time.
+inline std::string with_fast_timer(std::string_view html) {
+    return "<script>n = 0; setInterval('n++', 20)</script>" + std::string(html);
 }
 
 inline Colour middle(const host::Picture& picture) {
