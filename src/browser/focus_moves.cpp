@@ -71,7 +71,7 @@ Atom* tell_handlers(PageRecord& page, const Atom* previous, Atom* next) {
 // Merely passing over a link of a stranger's page must not flash the box or format its disk.
 bool follows_on_focus(const PageRecord& page, const Atom& atom) {
     if (!atom.link || !atom.link->follows_on_focus) return false;
-    return page.trusted || (atom.link->kind != LinkKind::Firmware && atom.link->kind != LinkKind::DiskSetup);
+    return page.trusted || !commands_the_box(*atom.link);
 }
 
 // Takes the focus through the handlers and redirects on its way to `next`, and returns where it comes to

@@ -98,7 +98,10 @@ KeyResult bk_play(BrowserRecord& browser) {
 KeyResult bk_backspace(BrowserRecord& browser) {
     PageRecord& page = *browser.context->current_page;
     const Link* item = page.focused_link();
-    if (!item || page.deletion_locked || !item->file.read || !item->file.write) return KeyResult::Quiet;
+    // A stranger's page could dress any file of a drive up as something harmless.
+    if (!item || !page.trusted || page.deletion_locked || !item->file.read || !item->file.write) {
+        return KeyResult::Quiet;
+    }
     del_ok(page);
     return KeyResult::Show;
 }

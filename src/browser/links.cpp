@@ -165,6 +165,7 @@ bool follow_by_url(const Activation& a) {
 }
 
 void follow_by_kind(const Activation& a) {
+    if (commands_the_box(a.link) && !a.page.trusted) return;
     const auto url = a.argument(a.link.href);
     switch (a.link.kind) {
         case LinkKind::StreamingTv: play_channel(a); break;
@@ -210,6 +211,11 @@ void sendlink(BrowserRecord& browser, PageRecord& page, const Atom& atom) {
 
 bool click(PageRecord& page, const Atom& atom) {
     return execBrowserEventHandler(page, atom.element, Attr::OnClick) != HandlerResult::Vetoed;
+}
+
+bool commands_the_box(const Link& link) {
+    return link.kind == LinkKind::Firmware || link.kind == LinkKind::DiskSetup ||
+           link.kind == LinkKind::Kexec;
 }
 
 bool is_stream_url(std::string_view url) {

@@ -16,6 +16,10 @@ void sendlink(BrowserRecord& browser, PageRecord& page, const Atom& atom);
 // Fires the atom's click handler. False if that vetoed the click.
 bool click(PageRecord& page, const Atom& atom);
 
+// A link that hands the box to one of its tools (the flasher, the disk set-up), which only the box's own
+// pages may offer.
+bool commands_the_box(const Link& link);
+
 // Whether only the media player can open it.
 bool is_stream_url(std::string_view url);
 

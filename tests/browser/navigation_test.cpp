@@ -228,20 +228,20 @@ TEST_F(Navigation, AForeignPageDoesNotBecomeTheBoxsOwnThroughAFileThatItFilled) 
     }
 }
 
-TEST_F(Navigation, AForeignPageNeedsAKeyToFlashOrSetUpADisk) {
+TEST_F(Navigation, AForeignPageNeitherFlashesNorSetsUpADisk) {
     put_stand_in("/bin/fwup", "exit 1");
     show_foreign(R"(<a href="disk" ezr onfocusload>x</a>)");
+    press({Enter});
     EXPECT_THAT(page().url, EndsWith("foreign.html"));
 
     const char* const update = R"(<a href="http://h/image" update onfocusload>x</a>)";
     show_foreign(update);
-    EXPECT_THAT(calls_of("fwup"), IsEmpty());
     press({Enter});
-    EXPECT_THAT(calls_of("fwup"), ElementsAre(ElementsAre("http://h/image")));
-    EXPECT_NE(vexa_osd->demo_frames, nullptr) << "the flasher failed, so life goes on";
+    EXPECT_THAT(calls_of("fwup"), IsEmpty());
 
     show(update);
-    EXPECT_EQ(calls_of("fwup").size(), 2U);
+    EXPECT_THAT(calls_of("fwup"), ElementsAre(ElementsAre("http://h/image")));
+    EXPECT_NE(vexa_osd->demo_frames, nullptr) << "the flasher failed, so life goes on";
 }
 
 }  // namespace

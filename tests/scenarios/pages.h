@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "base/colour.h"
 #include "base/geometry.h"
@@ -65,6 +66,15 @@ inline bool differ_within(const host::Picture& a, const host::Picture& b, Rect a
     }
     return false;
 }
+
+// For tests whose runs each start at their own URL, and not where the history of the last run left off.
+class FreshStartTest : public ScenarioTest {
+protected:
+    static Playthrough play_anew(const std::string& url, std::string_view steps) {
+        std::filesystem::remove(kHistory);
+        return play(url, steps);
+    }
+};
 
 // The loaded URLs without the web server's part.
 inline std::vector<std::string> pages_of(const Playthrough& played) {
