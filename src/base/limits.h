@@ -35,6 +35,11 @@ constexpr size_t kLongestFifoLine = 64 * kKibibyte;  // of a line to a command F
 // taken as the whole line after this, so that the lines that follow are not run into it.
 constexpr std::chrono::seconds kUnfinishedLineWait{2};
 
+// Time. Immediate refreshes that lead round in a circle, or on through this many pages, wait this long
+// before each further load, so that keys and the FIFOs find the page idle in between.
+constexpr size_t kImmediateRefreshesInARow = 8;
+constexpr int32_t kRefreshCirclePauseSeconds = 2;
+
 // Depth. Scripts that write scripts that write again nest no deeper than this.
 constexpr int kWriteDepth = 32;
 // Breadth: how often written scripts may write in all, after one script of the page. Scripts that write

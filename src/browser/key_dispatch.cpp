@@ -34,6 +34,7 @@ constexpr Binding kBindings[] = {
     {RemoteKey::Previous, bk_backpage},
     {RemoteKey::Next, bk_nextpage},
     {RemoteKey::Repeat, bk_refresh},
+    {RemoteKey::Escape, bk_stop},
     {RemoteKey::Home, bk_home},
     {RemoteKey::Setup, bk_setup},
     {RemoteKey::Blue, bk_blue},

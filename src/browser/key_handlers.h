@@ -31,6 +31,7 @@ KeyResult bk_info(BrowserRecord& browser);
 KeyResult bk_backpage(BrowserRecord& browser);
 KeyResult bk_nextpage(BrowserRecord& browser);
 KeyResult bk_refresh(BrowserRecord& browser);
+KeyResult bk_stop(BrowserRecord& browser);  // a circle of refreshes ends
 KeyResult bk_home(BrowserRecord& browser);
 KeyResult bk_setup(BrowserRecord& browser);
 KeyResult bk_blue(BrowserRecord& browser);

@@ -58,6 +58,13 @@ KeyResult bk_refresh(BrowserRecord& browser) {
     return KeyResult::Show;
 }
 
+// Only for a circle of refreshes: the box's own pages that refresh themselves in time keep doing so.
+KeyResult bk_stop(BrowserRecord& browser) {
+    std::optional<MetaRefresh>& refresh = browser.context->current_page->refresh;
+    if (refresh && refresh->held_up) refresh.reset();
+    return KeyResult::Quiet;
+}
+
 KeyResult bk_home(BrowserRecord& browser) {
     return open_on_top(browser, paths::kStartPageUrl);
 }

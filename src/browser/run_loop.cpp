@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/clock.h"
+#include "base/limits.h"
 #include "browser/context.h"
 #include "browser/editors.h"
 #include "browser/history.h"
@@ -57,8 +58,27 @@ void parse_current_page(BrowserRecord& browser) {
     if (!passes_on) update_history(page);
 }
 
+// A refresh that leads at once back to where its chain has been, or on and on, waits like a timed one. The
+// chain goes on only from the page that its last refresh led to. The page that waits is no trap, and BACK
+// from it goes to the page before the chain.
+void hold_up_circles(PageRecord& page) {
+    std::vector<std::string>& trail = page.refresh_trail;
+    if (trail.empty() || trail.back() != page.url) trail = {page.url};
+
+    const std::string& target = page.refresh->url.value_or(page.url);
+    if (std::ranges::count(trail, target) == 0 && trail.size() < kImmediateRefreshesInARow) {
+        trail.push_back(target);
+        return;
+    }
+    page.refresh->immediate = false;
+    page.refresh->held_up = true;
+    page.refresh->due = vexa_jiffies() + kRefreshCirclePauseSeconds;
+    update_history(page);
+}
+
 void follow_refresh(const BrowserContext& context, PageRecord& page) {
     if (!page.refresh || context.current_page->internal || page.state >= PageState::Load) return;
+    if (page.refresh->immediate) hold_up_circles(page);
     if (!page.refresh->immediate && vexa_jiffies() < page.refresh->due) return;
 
     if (auto url = std::exchange(page.refresh, std::nullopt)->url) {

@@ -149,6 +149,11 @@ private:
     ScriptContext& context_;
 };
 
+// Ends the innermost run of the context as its limits would: no catch clause keeps it going.
+void seAbandonRun(ScriptContext& context);
+// Whether the context's last run to end was stopped, by its limits or by seAbandonRun.
+bool seWasStopped(const ScriptContext& context);
+
 // How long one run may take, in every context. Tests, which cannot wait for the real limit, set their own.
 std::chrono::milliseconds script_time_limit();
 void set_script_time_limit(std::chrono::milliseconds limit);

@@ -21,6 +21,7 @@ constexpr int kStepsBetweenChecks = 512;
 constexpr char kOutOfTime[] = "the script ran for too long";
 constexpr char kOutOfMemory[] = "the script used too much memory";
 constexpr char kTooDeep[] = "too much recursion";
+constexpr char kAbandoned[] = "the viewer left the page";
 
 constexpr int kUsualTimeLimitMs = 5000;
 
@@ -59,6 +60,7 @@ Watchdog::Run::Run(ScriptContext& context)
 }
 
 Watchdog::Run::~Run() {
+    watchdog_.last_run_stopped_ = watchdog_.allowance_->stopped_for != nullptr;
     if (!outer_ || outer_->pauses > 0) watchdog_.allowance_ = outer_;
     if (!outer_) watchdog_.in_use_after_run_ = watchdog_.in_use();
     watchdog_.check_soon();
@@ -77,6 +79,10 @@ void Watchdog::pause() {
 
 void Watchdog::resume() {
     if (allowance_ && --allowance_->pauses == 0) allowance_->deadline += Clock::now() - allowance_->paused_at;
+}
+
+void Watchdog::abandon() {
+    if (allowance_) stop(kAbandoned);
 }
 
 const char* Watchdog::reason_to_stop() {
@@ -152,6 +158,14 @@ ScriptClockPause::ScriptClockPause(ScriptContext& context) : context_(context) {
 
 ScriptClockPause::~ScriptClockPause() {
     context_.watchdog.resume();
+}
+
+void seAbandonRun(ScriptContext& context) {
+    context.watchdog.abandon();
+}
+
+bool seWasStopped(const ScriptContext& context) {
+    return context.watchdog.last_run_stopped();
 }
 
 bool hooks::must_stop(void* context) {

@@ -37,6 +37,11 @@ public:
         return (bytes < kLargeBlock && in_use() + bytes <= memory_limit()) || may_allocate_much(bytes);
     }
 
+    // Ends the innermost run as a limit would.
+    void abandon();
+    // Whether the last run to end had been stopped.
+    bool last_run_stopped() const { return last_run_stopped_; }
+
     // Only where the engine is ready for a collection. Null while the run may go on.
     const char* reason_to_stop();
     // These throw the engine's errors.
@@ -73,6 +78,7 @@ private:
     std::optional<Allowance> allowance_;  // of the innermost run
     int steps_to_check_ = 0;
     uintptr_t stack_top_ = 0;  // where the outermost run began
+    bool last_run_stopped_ = false;
 
     size_t document_bytes_ = 0;  // allocated between runs, which does not count against scripts
     size_t in_use_after_run_ = 0;

@@ -77,6 +77,7 @@ struct MediaLists {
 struct MetaRefresh {
     int32_t due = 0;  // uptime second
     bool immediate = false;
+    bool held_up = false;            // it was immediate, but led round in a circle
     std::optional<std::string> url;  // none: the page's own
 };
 
@@ -132,6 +133,7 @@ struct PageRecord {
     std::string title;
     Encoding encoding = Encoding::Latin1;
     std::optional<MetaRefresh> refresh;
+    std::vector<std::string> refresh_trail;  // the URLs that immediate refreshes have just led through
     Object document;
     std::string written;  // by scripts, for the parser to read next
     std::vector<LoadedScript> loaded_scripts;

@@ -62,6 +62,12 @@ void vexa_del_timer(TimerId id) {
     timers.erase(id);
 }
 
+void vexa_del_timers_of(const PageRecord& owner, const std::function<bool(const TimerCallback&)>& which) {
+    std::erase_if(timers, [&](const auto& entry) {
+        return entry.second->owner == &owner && which(entry.second->callback);
+    });
+}
+
 void vexa_flush_timer(const PageRecord* owner) {
     std::erase_if(timers, [owner](const auto& entry) {
         return !owner || !entry.second->owner || entry.second->owner == owner;

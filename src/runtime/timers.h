@@ -25,6 +25,9 @@ TimerId vexa_init_timer(PageRecord* owner, TimerCallback callback);
 void vexa_add_timer(TimerId id, int32_t ms, Repeat repeat);
 void vexa_del_timer(TimerId id);
 
+// Deletes those of the page's timers whose callback `which` picks.
+void vexa_del_timers_of(const PageRecord& owner, const std::function<bool(const TimerCallback&)>& which);
+
 // Deletes the page's timers and those without an owner; with no page, every timer.
 void vexa_flush_timer(const PageRecord* owner);
 

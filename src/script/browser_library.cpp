@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/paths.h"
 #include "base/text.h"
 #include "base/url.h"
 #include "base/utf8.h"
@@ -31,12 +32,24 @@ std::string shown_text(const Call& call, int index) {
     return to_utf8(text, encoding_of(text));
 }
 
+// A page can ask again and again, with the clock of its script standing still. HOME and BACK therefore end
+// the script that asks, and then do what they do on a page.
+void leave_asking_page(ScriptContext& context, RemoteKey key) {
+    seAbandonRun(context);
+    if (key == RemoteKey::Home) {
+        vexa_new_page(vexa_page->top_page, paths::kStartPageUrl);
+    } else {
+        backforward_history(current_page(), -1);
+    }
+}
+
 // The time that the viewer takes does not count against the script. Once the browser is to stop, dialogs
 // close at once, and then only the clock can end an endless row of them.
 template <typename Popup>
 auto ask_viewer(const Call& call, Popup popup, Dialog dialog) {
     std::optional<ScriptClockPause> pause;
     if (!is_stopping(*vexa_browser)) pause.emplace(call.context());
+    dialog.on_leave = [&context = call.context()](RemoteKey key) { leave_asking_page(context, key); };
     return popup(*vexa_browser, std::move(dialog));
 }
 

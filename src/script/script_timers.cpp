@@ -31,21 +31,36 @@ private:
     std::string text_;
 };
 
+// A named type, so that the page's timers can be told by their code.
+struct RunCode {
+    std::shared_ptr<const TimerCode> code;
+
+    void operator()(PageRecord& owner) const { javascript_timer_callback(owner, code->text()); }
+};
+
 }  // namespace
 
 std::optional<TimerId> set_script_timer(PageRecord& page, std::string code, int32_t ms, Repeat repeat) {
-    const auto kept = std::make_shared<const TimerCode>(std::move(code));
+    auto kept = std::make_shared<const TimerCode>(std::move(code));
     if (waiting_code > kWaitingCodeLimit) return std::nullopt;
-    const TimerId timer =
-        vexa_init_timer(&page, [kept](PageRecord& owner) { javascript_timer_callback(owner, kept->text()); });
+    const TimerId timer = vexa_init_timer(&page, RunCode{std::move(kept)});
     vexa_add_timer(timer, ms, repeat);
     return timer;
 }
 
+// Code that had to be stopped once would be stopped every time, each time after the whole of a script's time,
+// and the keys would wait for it.
 void javascript_timer_callback(PageRecord& page, std::string_view code) {
     if (page.state > PageState::Relayout) return;
     page.request(PageState::Relayout);
     javascript_run(page, code);
+    if (!page.script || !seWasStopped(*page.script)) return;
+
+    const std::string stopped(code);  // which the deletion may free
+    vexa_del_timers_of(page, [&](const TimerCallback& callback) {
+        const RunCode* run = callback.target<RunCode>();
+        return run && run->code->text() == stopped;
+    });
 }
 
 }  // namespace vexa

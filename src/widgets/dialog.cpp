@@ -111,6 +111,9 @@ private:
         } else if (key == RemoteKey::Quit ||
                    (key == RemoteKey::Info && dialog_.kind == DialogKind::Information)) {
             choice_ = DialogChoice::None;
+        } else if (dialog_.on_leave && (key == RemoteKey::Home || key == RemoteKey::Back)) {
+            dialog_.on_leave(key);
+            choice_ = DialogChoice::None;
         } else if (is_enter(key)) {
             choice_ = in_entry() ? DialogChoice::Second : focused_choice();
         } else if (in_entry()) {

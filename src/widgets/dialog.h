@@ -46,6 +46,9 @@ struct Dialog {
     std::string icon;         // a picture file in place of the kind's own
     int timeout_s = 0;        // 0: never
     bool text_entry = false;  // in place of the first button; ENTER in it presses the second
+    // If any, HOME and BACK close the dialog and call it with the key before it closes: the viewer wants to
+    // leave the page that asked.
+    std::function<void(RemoteKey)> on_leave;
     // A row has places for three. The last one present starts with the focus.
     std::array<std::optional<DialogButton>, kDialogButtonCount> buttons;
 

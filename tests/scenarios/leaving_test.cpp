@@ -1,0 +1,103 @@
+// Whatever a page does by itself, the viewer can leave it by the usual keys, and other processes by the FIFO.
+#include "scenarios/pages.h"
+
+namespace vexa {
+namespace {
+
+using Leaving = FreshStartTest;
+
+std::string url_line(const std::string& url) {
+    return "sh echo '" + url + "' >/tmp/vexa_bc\n";
+}
+
+std::string refresh_to(std::string_view target) {
+    return R"(<meta http-equiv="refresh" content=")" + std::string(target) + R"(">)";
+}
+
+// Longer than a circle of refreshes waits between two loads.
+constexpr char kLongerThanAPause[] = "sleep 2500\n";
+
+TEST_F(Leaving, ACircleOfRefreshesIsLeftByEachKeyAndByTheFifo) {
+    serve("self.html", refresh_to("0"));
+    serve("named.html", refresh_to("0;url=named.html"));
+    serve("ping.html", refresh_to("0; url=pong.html"));
+    serve("pong.html", refresh_to("0; url=ping.html"));
+    const std::string elsewhere = serve("elsewhere.html", "elsewhere");
+
+    const struct {
+        const char* key;
+        std::string steps;
+        const char* last_load;  // none: nothing after the circle's pages
+    } ways[] = {
+        {"back", "key back\n", "first.html"},
+        {"home", "key home\n", "start.cgi"},
+        {"fifo", url_line(elsewhere), "elsewhere.html"},
+        {"esc", "key esc\n", nullptr},
+    };
+    for (const char* circle : {"self.html", "named.html", "ping.html"}) {
+        const std::string first = serve("first.html", format("<a href=%s>in</a>", circle));
+        for (const auto& [key, steps, last_load] : ways) {
+            const Playthrough played = play_anew(first, "key enter\n" + steps + kLongerThanAPause);
+            const std::vector<std::string> pages = pages_of(played);
+            const std::string trace = std::string(circle) + " left by " + key;
+            if (last_load) {
+                EXPECT_EQ(pages.back(), last_load) << trace;
+                EXPECT_LT(pages.size(), 6U) << trace;
+            } else {
+                const size_t circle_pages = std::string_view(circle) == "ping.html" ? 2 : 1;
+                EXPECT_EQ(pages.size(), 1 + circle_pages) << trace;
+            }
+        }
+    }
+}
+
+TEST_F(Leaving, TheBoxsOwnPagesStillRefresh) {
+    // The way to the preferences, and a page that shows progress, each as the box's own pages do it.
+    const std::string progress = serve_cgi("progress.cgi", R"sh(printf 'Content-Type: text/html\n\n'
+        echo '<meta http-equiv="refresh" content="1">'; echo x >>/tmp/progress)sh");
+    const Playthrough played = play_anew(serve("first.html", refresh_to("0;url=" + progress)),
+                                         "sh until [ $(wc -l </tmp/progress) -ge 3 ]; do sleep 0.1; done\n");
+    const std::vector<std::string> pages = pages_of(played);
+    EXPECT_EQ(pages.front(), "first.html");
+    EXPECT_GE(std::ranges::count(pages, "progress.cgi"), 3);
+}
+
+TEST_F(Leaving, EndlessDialogsEndWithTheirScriptOnHomeAndBack) {
+    const struct {
+        const char* name;
+        const char* script;
+    } pages[] = {
+        {"parsed.html", "for (;;) alert(1);"},
+        {"timed.html", "setInterval('for (;;) confirm(2)', 100);"},
+    };
+    for (const auto& [name, script] : pages) {
+        serve(name, format("<script>%s</script>", script));
+        const std::string first = serve("first.html", dark_page(format("<a href=%s>in</a>", name)));
+
+        Playthrough played =
+            play_anew(first, "key enter\nsleep 300\nkey back\nshot back\n" + std::string(kLongerThanAPause));
+        EXPECT_EQ(pages_of(played).back(), "first.html") << name;
+        EXPECT_EQ(middle(shot("back")), kNavy) << name << ": a dialog is open";
+
+        played = play_anew(first, "key enter\nsleep 300\nkey home\n" + std::string(kLongerThanAPause));
+        EXPECT_EQ(pages_of(played).back(), "start.cgi") << name;
+    }
+}
+
+TEST_F(Leaving, KeysAnswerAtOnceAfterATimerThatHadToBeStopped) {
+    std::string links;
+    for (int row = 0; row < 8; ++row) links += format("<a href=row%d.html>row %d</a><br>", row, row);
+    const std::string page = serve("busy.html", "<script>setInterval('while (1) {}', 10);</script>" + links);
+    serve("row7.html", "<body bgcolor=#ff0000>");
+
+    // The first step is played before the timer first fires, and the second after the watchdog has stopped
+    // it. The keys after it come when the timer would be due again, and each would wait seconds for it.
+    const Playthrough played =
+        play_anew(page, "sleep 100\nkey down\n" + repeated("busy sleep 50\nbusy key down\n", 6) +
+                            "busy sleep 50\nbusy key enter\nbusy sleep 1500\nbusy shot after\n");
+    EXPECT_EQ(middle(shot("after")), kRed);
+    EXPECT_EQ(pages_of(played).back(), "row7.html");
+}
+
+}  // namespace
+}  // namespace vexa
