@@ -54,7 +54,7 @@ void javascript_timer_callback(PageRecord& page, std::string_view code) {
     if (page.state > PageState::Relayout) return;
     page.request(PageState::Relayout);
     javascript_run(page, code);
-    if (!page.script || !seWasStopped(*page.script)) return;
+    if (code.empty() || !page.script || !seWasStopped(*page.script)) return;  // empty code runs nothing
 
     const std::string stopped(code);  // which the deletion may free
     vexa_del_timers_of(page, [&](const TimerCallback& callback) {

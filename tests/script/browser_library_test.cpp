@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "runtime/timers.h"
 #include "script/script_fixture.h"
+#include "support/script_time.h"
 
 namespace vexa {
 namespace {
@@ -83,6 +84,18 @@ TEST_F(BrowserLibrary, TimersRunTheirCodeUntilCleared) {
     run("clearInterval(second)");
     let_timers_fire();
     EXPECT_EQ(run("[once, often, never]"), "11,2,0");
+}
+
+TEST_F(BrowserLibrary, ATimerThatHadToBeStoppedGoesWithTheOthersOfItsCode) {
+    const ShortScriptTime limit(std::chrono::milliseconds(50));
+    show("<script>var starts = 0, calm = 0, runaway = 'starts++; while (1) {}'</script>");
+    // Newest first: the runaway interval fires before the others.
+    run("setInterval('calm++', 1); setTimeout(runaway, 30); setInterval(runaway, 1)");
+    for (int pass = 0; pass < 4; ++pass) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        fire_due_timers(page());
+    }
+    EXPECT_EQ(run("[starts, calm]"), "1,3");
 }
 
 TEST_F(BrowserLibrary, TimersCannotFillTheMemory) {
