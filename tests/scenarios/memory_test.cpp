@@ -11,7 +11,7 @@ namespace vexa {
 namespace {
 
 constexpr char kFirstLink[] = "<a href=next.html>first</a>";
-constexpr Rect kFirstLine = Rect::at({0, 0}, {1280, 58});  // the link, focused, and nothing below it
+constexpr Rect kFirstLine = Rect::at({0, 0}, {1280, 54});  // the link, focused, and nothing below it
 
 // The steps end on the next page, so the peak takes in the whole of the hostile one.
 constexpr char kFollowAndMeasure[] = "key enter\nsh grep VmHWM /proc/$(pidof vexa-host)/status\n";
@@ -40,7 +40,7 @@ const HostilePage kHostilePages[] = {
 
 // Twelve pictures of 4096 x 4096 pixels, drawn at 64 x 64.
 std::string small_posters() {
-    return kFirstLink +
+    return kFirstLink + std::string("<br>") +
            repeated("<img width=64 height=64 src=file:///vexa/source/tests/pages/poster-4096.png>", 12);
 }
 
