@@ -1,5 +1,6 @@
 // What a page may cost the box. However a page is made, the host and the library stay within the box's memory
 // at their peak, the page is shown from its start, and its first link can still be followed.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -7,14 +8,20 @@
 #include "base/limits.h"
 #include "scenarios/pages.h"
 
+// Only a build with a sanitizer has it. A sanitizer's allocator and shadow, like an emulator, take several
+// times what the box has, so the peak is held to the box's memory only without either.
+extern "C" [[gnu::weak]] size_t __sanitizer_get_current_allocated_bytes();
+
 namespace vexa {
 namespace {
 
 constexpr char kFirstLink[] = "<a href=next.html>first</a>";
 constexpr Rect kFirstLine = Rect::at({0, 0}, {1280, 54});  // the link, focused, and nothing below it
 
-// The steps end on the next page, so the peak takes in the whole of the hostile one.
-constexpr char kFollowAndMeasure[] = "key enter\nsh grep VmHWM /proc/$(pidof vexa-host)/status\n";
+// The steps end on the next page, so the peak takes in the whole of the hostile one. A step's shell is a
+// child of the host, or of the emulator that runs it.
+constexpr char kFollowAndMeasure[] =
+    "key enter\nsh grep VmHWM /proc/$PPID/status; echo program: $(readlink /proc/$PPID/exe)\n";
 
 struct HostilePage {
     const char* name;
@@ -59,8 +66,8 @@ protected:
         play(serve("expected.html", kFirstLink), "shot expected");
     }
 
-    // Shows the page and follows its first link; returns the peak of the host.
-    static size_t show_and_measure(const std::string& name, const std::string& content) {
+    // Shows the page and follows its first link.
+    static void expect_shown_within_the_box(const std::string& name, const std::string& content) {
         SCOPED_TRACE(name);
         std::filesystem::remove(kHistory);  // else the browser starts where the last run ended
         const Playthrough played = play(serve(name, content), "shot " + name + "\n" + kFollowAndMeasure);
@@ -68,19 +75,21 @@ protected:
         EXPECT_FALSE(differ_within(shot(name), shot("expected"), kFirstLine)) << "not shown from its start";
         const size_t peak = peak_bytes(played);
         std::printf("peak of %s: %.1f MiB\n", name.c_str(), static_cast<double>(peak) / kMebibyte);
-        return peak;
+        const bool emulated = std::ranges::any_of(
+            played.lines_after("program: "), [](const std::string& path) { return contains(path, "qemu"); });
+        if (!__sanitizer_get_current_allocated_bytes && !emulated) {
+            EXPECT_LT(peak, kBoxMemory);
+        }
     }
 };
 
 TEST_F(HostilePages, AreShownAndLeftWithinTheBoxMemory) {
-    for (const HostilePage& page : kHostilePages) {
-        EXPECT_LT(show_and_measure(page.name, page.content()), kBoxMemory) << page.name;
-    }
+    for (const HostilePage& page : kHostilePages) expect_shown_within_the_box(page.name, page.content());
 }
 
 // Until pictures are decoded at the size at which they are drawn. Run it to measure them the same way.
 TEST_F(HostilePages, DISABLED_ShowLargePicturesSmallWithinTheBoxMemory) {
-    EXPECT_LT(show_and_measure("posters.html", small_posters()), kBoxMemory);
+    expect_shown_within_the_box("posters.html", small_posters());
 }
 
 }  // namespace
