@@ -36,9 +36,10 @@ constexpr size_t kLongestFifoLine = 64 * kKibibyte;  // of a line to a command F
 constexpr std::chrono::seconds kUnfinishedLineWait{2};
 
 // Time. Immediate refreshes that lead round in a circle, or on through this many pages, wait this long
-// before each further load, so that keys and the FIFOs find the page idle in between.
+// before each further load, so that keys and the FIFOs find the page idle in between. A refresh counts whole
+// seconds, so the page is idle for at least one second less.
 constexpr size_t kImmediateRefreshesInARow = 8;
-constexpr int32_t kRefreshCirclePauseSeconds = 2;
+constexpr int32_t kRefreshCirclePauseSeconds = 3;
 
 // Depth. Scripts that write scripts that write again nest no deeper than this.
 constexpr int kWriteDepth = 32;

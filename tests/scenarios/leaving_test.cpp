@@ -15,7 +15,7 @@ std::string refresh_to(std::string_view target) {
 }
 
 // Longer than a circle of refreshes waits between two loads.
-constexpr char kLongerThanAPause[] = "sleep 2500\n";
+constexpr char kLongerThanAPause[] = "sleep 3500\n";
 
 TEST_F(Leaving, ACircleOfRefreshesIsLeftByEachKeyAndByTheFifo) {
     serve("self.html", refresh_to("0"));
