@@ -18,6 +18,14 @@ constexpr char32_t kFirstJamo = 0x1100;
 constexpr char32_t kLastJamo = 0x11FF;
 constexpr char32_t kFirstIdeographic = 0x2E80;
 
+// Thai leaves none either, but its vowel and tone marks sit on the letter before them. Its code page has the
+// letters in the same order.
+constexpr char32_t kFirstThai = 0x0E01;
+constexpr char32_t kLastThai = 0x0E5B;
+constexpr char32_t kThaiMarks[][2] = {{0x0E31, 0x0E31}, {0x0E34, 0x0E3A}, {0x0E47, 0x0E4E}};
+constexpr unsigned char kFirstThaiByte = 0xA1;
+constexpr char32_t kThaiByteToCode = kFirstThai - kFirstThaiByte;
+
 // The second byte of a pair can look like anything, so it must be stepped over.
 bool begins_pair(char c, Encoding encoding) {
     const auto byte = static_cast<unsigned char>(c);
@@ -33,21 +41,42 @@ size_t after_character(std::string_view text, size_t at, Encoding encoding) {
     return std::min(at + (begins_pair(text[at], encoding) ? 2 : 1), text.size());
 }
 
-// A character that a line may break before and after, as if it were a word of its own. The letters of the
-// other scripts are parts of words, as ASCII letters are.
-bool is_ideographic(std::string_view character, Encoding encoding) {
-    if (is_ascii(character.front())) return false;
-    if (has_double_bytes(encoding)) return true;
-    if (encoding != Encoding::Utf8) return false;
-    const char32_t code_point = first_code_point(character);
-    return code_point >= kFirstIdeographic || (code_point >= kFirstJamo && code_point <= kLastJamo);
+enum class Kind : uint8_t {
+    Letter,  // a part of a word, in whatever alphabet
+    Alone,   // may break from its neighbours, as if it were a word of its own
+    Mark,    // stays with the character before it
+};
+
+char32_t code_point_of(std::string_view character, Encoding encoding) {
+    if (encoding == Encoding::Utf8) return first_code_point(character);
+    const auto byte = static_cast<unsigned char>(character.front());
+    if (encoding == default_encoding(Language::Thai) && byte >= kFirstThaiByte) return byte + kThaiByteToCode;
+    return byte;
+}
+
+Kind kind_of(std::string_view character, Encoding encoding) {
+    if (is_ascii(character.front())) return Kind::Letter;
+    if (has_double_bytes(encoding)) return Kind::Alone;
+    const char32_t code = code_point_of(character, encoding);
+    if (code >= kFirstThai && code <= kLastThai) {
+        const bool mark = std::ranges::any_of(
+            kThaiMarks, [&](const auto& marks) { return code >= marks[0] && code <= marks[1]; });
+        return mark ? Kind::Mark : Kind::Alone;
+    }
+    if (encoding != Encoding::Utf8) return Kind::Letter;
+    return code >= kFirstIdeographic || (code >= kFirstJamo && code <= kLastJamo) ? Kind::Alone
+                                                                                  : Kind::Letter;
+}
+
+bool stands_alone(std::string_view character, Encoding encoding) {
+    return kind_of(character, encoding) == Kind::Alone;
 }
 
 }  // namespace
 
 bool breaks_before(std::string_view character, Encoding encoding) {
     const char c = character.front();
-    return c == ' ' || is_opening_bracket(c) || is_ideographic(character, encoding);
+    return c == ' ' || is_opening_bracket(c) || stands_alone(character, encoding);
 }
 
 std::string_view first_run(std::string_view text, Encoding encoding) {
@@ -77,8 +106,11 @@ std::optional<size_t> last_break(std::string_view text, Encoding encoding) {
     std::optional<size_t> found;
     for (size_t at = 0; at < text.size(); at = after_character(text, at, encoding)) {
         const char c = text[at];
-        const bool ideographic = is_ideographic(text.substr(at), encoding);
-        if (c == ' ' || breaks_after(c) || ideographic) found = after_character(text, at, encoding);
+        const size_t next = after_character(text, at, encoding);
+        const bool alone = stands_alone(text.substr(at), encoding);
+        if (alone && at > 0) found = at;
+        const bool marked = next < text.size() && kind_of(text.substr(next), encoding) == Kind::Mark;
+        if (c == ' ' || breaks_after(c) || (alone && !marked)) found = next;
         if (c == '[' || c == '{') found = at;
     }
     return found;

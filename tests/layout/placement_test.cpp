@@ -145,6 +145,8 @@ TEST(WordBreaks, LettersOfEveryAlphabetMakeWordsAndIdeographsStandAlone) {
         {Encoding::Utf8, "한국어", "한", 9},
         {Encoding::Utf8, "ab中", "ab", 5},
         {Encoding::ShiftJis, "\xB6\xC5", "\xB6", 2},  // half-width kana
+        {Encoding::Utf8, "นกิ", "น", 3},               // a vowel mark stays with its letter
+        {default_encoding(Language::Thai), "\xB9\xA1\xD4", "\xB9", 1},
     };
     for (const auto& [encoding, text, run, break_at] : cases) {
         EXPECT_EQ(first_run(text, encoding), run) << text;

@@ -52,7 +52,7 @@ TEST_F(Words, ANarrowCellBreaksBetweenWordsInEveryAlphabetAndBetweenIdeographs) 
                          in_encoding(charset, narrow_cells(texts, true)));
     };
     expect_alike({
-        pair("utf-8", {"Выберите|файл", "Grüße|M<b>ü</b>ller", "中^文^か^한"}),
+        pair("utf-8", {"Выберите|файл", "Grüße|M<b>ü</b>ller", "中^文^か^한", "น^กิ^น"}),
         pair("windows-1251", {"\xC2\xFB\xE1\xE5\xF0\xE8\xF2\xE5|\xF4\xE0\xE9\xEB"}),
         pair("windows-1252", {"Gr\xFC\xDF"
                               "e|M\xFC"
