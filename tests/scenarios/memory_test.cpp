@@ -33,9 +33,10 @@ const HostilePage kHostilePages[] = {
     {"blocks.html", [] { return kFirstLink + repeated("<div>x</div>", 80'000); }},
     {"appending.html",
      [] {
-         return kFirstLink + std::string(
-                                 "<script>for (var i = 0; i < 1000000; i++) "
-                                 "document.body.appendChild(document.createElement('div'));</script>");
+         // Without the tag the document has no `body`.
+         return "<body>" + std::string(kFirstLink) +
+                "<script>for (var i = 0; i < 1000000; i++) "
+                "document.body.appendChild(document.createElement('div'));</script>";
      }},
     {"long.html",
      [] {
