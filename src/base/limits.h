@@ -27,28 +27,41 @@ constexpr size_t kParsedTreeMemory = 16 * kMebibyte;
 constexpr size_t kScriptMemory = 12 * kMebibyte;
 
 // Bytes that arrive. A link may lead to a film, and on the device /tmp is memory.
-constexpr size_t kLongestDocument = 16 * kMebibyte;  // of a page, a script or a style sheet
-constexpr size_t kLongestPicture = 8 * kMebibyte;    // of one picture file, fetched or local
-constexpr size_t kLongestFifoLine = 64 * kKibibyte;  // of a line to a command FIFO; a longer one is dropped
+constexpr size_t kLongestDocument = 16 * kMebibyte;    // of a page, a script or a style sheet
+constexpr size_t kLongestPicture = 8 * kMebibyte;      // of one picture file, fetched or local
+constexpr size_t kLongestScriptFile = 32 * kMebibyte;  // of a script file that a page names by its path
+constexpr size_t kLongestWrittenText = 4 * kMebibyte;  // of all that a page's scripts write into its document
+constexpr size_t kLongestWaitingCode = 8 * kMebibyte;  // of the code that a page's timers hold, together
+constexpr size_t kLongestFifoLine = 64 * kKibibyte;    // of a line to a command FIFO; a longer one is dropped
+constexpr size_t kLongestServiceAnswer = 64 * kKibibyte;  // of the streaming-TV service's answer
 
-// Time. A writer that keeps a command FIFO open, and sends nothing more after part of a line, has its piece
-// taken as the whole line after this, so that the lines that follow are not run into it.
+// Work. A page can heap thousands of atoms on one spot, and scripts can list one sheet, rule or text any
+// number of times; once a pass has done this much, the rest is left out.
+constexpr long long kPixelsPerPainting = 100'000'000;  // about a hundred screens
+constexpr long long kStyleBytesPerCompile = 8 * kMebibyte;
+constexpr long long kTreeBytesPerWalk = 16 * kMebibyte;
+
+// Time.
+constexpr std::chrono::milliseconds kScriptTime{5000};  // of one run of a page's scripts
+// A writer that keeps a command FIFO open, and sends nothing more after part of a line, has its piece taken
+// as the whole line after this, so that the lines that follow are not run into it.
 constexpr std::chrono::seconds kUnfinishedLineWait{2};
-
-// Time. Immediate refreshes that lead round in a circle, or on through this many pages, wait this long
-// before each further load, so that keys and the FIFOs find the page idle in between. A refresh counts whole
-// seconds, so the page is idle for at least one second less.
+// Immediate refreshes that lead round in a circle, or on through this many pages, wait this long before each
+// further load, so that keys and the FIFOs find the page idle in between. A refresh counts whole seconds, so
+// the page is idle for at least one second less.
 constexpr size_t kImmediateRefreshesInARow = 8;
 constexpr int32_t kRefreshCirclePauseSeconds = 3;
+// The web server, or anyone else, may hold the download list's lock while it reads the list; a download that
+// the viewer asks for waits this long for it, then is refused with a message.
+constexpr std::chrono::seconds kDownloadListWait{10};
 
-// Depth. Scripts that write scripts that write again nest no deeper than this.
-constexpr int kWriteDepth = 32;
+// Depth.
+constexpr int kWriteDepth = 32;  // of scripts that write scripts that write again
 // Breadth: how often written scripts may write in all, after one script of the page. Scripts that write
 // themselves twice would double that at every level.
 constexpr int kNestedWritesOfAScript = 500;
-
-// Time. The web server, or anyone else, may hold the download list's lock while it reads the list; a download
-// that the viewer asks for waits this long for it, then is refused with a message.
-constexpr std::chrono::seconds kDownloadListWait{10};
+constexpr uintptr_t kScriptStack = 2 * kMebibyte;  // of one run of scripts, however deep it calls
+constexpr size_t kFramesOfAPage = 64;
+constexpr int kMarqueeDepth = 1000;  // of marquees within marquees
 
 }  // namespace vexa

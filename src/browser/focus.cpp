@@ -58,7 +58,7 @@ Rect with_overhang(Rect box) {
 
 // The focus ends up on the last part, so that a step in list order leaves the link.
 void paint_run(BrowserContext& context, PageRecord& page, Atom& first) {
-    Budget pixels = kPixelsPerPainting;
+    Budget pixels{kPixelsPerPainting};
     for (Atom* part = &first; in_run(part, first.link); part = part->next) {
         if (!shows_focus(*part)) continue;
         page.focused = part;
@@ -95,7 +95,7 @@ void unfocusatom(BrowserRecord& browser, PageRecord& page) {
     if (!focus) return;
 
     const bool restored = restore_screen(page);
-    Budget pixels = kPixelsPerPainting;
+    Budget pixels{kPixelsPerPainting};
     for (Atom* part = focus; part == focus || in_run(part, focus->link); part = part->prev) {
         if (part->kind == AtomKind::Marquee) rewind_marquee(*part);
         if (!restored) data2screen(*part, page, *browser.context, pixels);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <utility>
 
+#include "base/limits.h"
 #include "base/units.h"
 #include "engine/context.h"
 
@@ -15,7 +16,6 @@ namespace {
 constexpr size_t kReserve = 2 * kMebibyte;
 constexpr size_t kReservePerRun = 256 * kKibibyte;
 
-constexpr uintptr_t kStackLimit = 2 * kMebibyte;
 constexpr int kStepsBetweenChecks = 512;
 
 constexpr char kOutOfTime[] = "the script ran for too long";
@@ -23,9 +23,7 @@ constexpr char kOutOfMemory[] = "the script used too much memory";
 constexpr char kTooDeep[] = "too much recursion";
 constexpr char kAbandoned[] = "the viewer left the page";
 
-constexpr int kUsualTimeLimitMs = 5000;
-
-std::atomic<int> time_limit_ms = kUsualTimeLimitMs;
+std::atomic<int> time_limit_ms = static_cast<int>(kScriptTime.count());
 ScriptContext* innermost_context = nullptr;
 
 uintptr_t stack_position() {
@@ -94,7 +92,7 @@ const char* Watchdog::reason_to_stop() {
 
 void Watchdog::check_depth() {
     if (mode_ == Mode::Browser) return;
-    if (stack_position() + kStackLimit < stack_top_) DUK_ERROR_RANGE(context_.thread, kTooDeep);
+    if (stack_position() + kScriptStack < stack_top_) DUK_ERROR_RANGE(context_.thread, kTooDeep);
     step();
 }
 

@@ -1,8 +1,8 @@
 // prepare_stylesheet: from the style objects of a document to rules that can be matched.
 #include <algorithm>
 
+#include "base/limits.h"
 #include "base/text.h"
-#include "base/units.h"
 #include "layout/css_rule.h"
 #include "layout/document_walk.h"
 #include "page/node.h"
@@ -21,8 +21,6 @@ constexpr int kUniversalSpecificity = 1;  // once, however many there are
 constexpr size_t kMaxSimpleSelectors = 1167;
 constexpr std::string_view kDelimiters = "+ #>[.";
 
-// Scripts can list one sheet, rule or text any number of times.
-constexpr long long kMaxBytesRead = 8 * kMebibyte;
 constexpr long long kItemCost = 16;
 
 class SelectorCompiler {
@@ -158,7 +156,7 @@ private:
     }
 
     std::vector<CssRule> rules_;
-    Budget reading_{kMaxBytesRead};
+    Budget reading_{kStyleBytesPerCompile};
 };
 
 }  // namespace

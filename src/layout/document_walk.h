@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/budget.h"
-#include "base/units.h"
+#include "base/limits.h"
 #include "engine/engine.h"
 #include "page/vocabulary.h"
 
@@ -61,8 +61,6 @@ private:
         const WalkedNode* node;
     };
 
-    static constexpr long long kMaxBytesRead = 16 * kMebibyte;
-
     bool is_new(const Object& object);
     Place visit(Object object, const WalkedNode* parent, const WalkedNode* previous);
     std::span<const Attribute> read_attributes(const Object& element);
@@ -76,7 +74,7 @@ private:
     std::pmr::vector<Place> path_;
     std::vector<Attribute> attributes_;  // of the element being read
     std::string converted_;
-    Budget reading_{kMaxBytesRead};
+    Budget reading_{kTreeBytesPerWalk};
 };
 
 }  // namespace vexa

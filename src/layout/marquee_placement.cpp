@@ -1,4 +1,5 @@
 // Placing a marquee, and painting its content once into the pixmap that is then moved.
+#include "base/limits.h"
 #include "layout/layout_state.h"
 #include "layout/marquee_scroller.h"
 #include "layout/paint_job.h"
@@ -6,7 +7,6 @@
 namespace vexa {
 namespace {
 
-constexpr int kMaxMarqueeDepth = 1000;
 constexpr int kVerticalMarqueeHeight = 120;
 
 // For all the marquees of a page together.
@@ -44,7 +44,7 @@ void fill_marquee(LayoutState& state, Atom& atom, Budget& painted) {
 
 void open_marquee(LayoutState& state, Atom& atom) {
     Marquee& marquee = atom.marquee();
-    if (atom.flags.positioned() || state.marquee_depth >= kMaxMarqueeDepth) {
+    if (atom.flags.positioned() || state.marquee_depth >= kMarqueeDepth) {
         // Its content is left to flow as if there were no marquee.
         marquee.last = &atom;
         if (atom.flags.positioned()) {
@@ -90,7 +90,7 @@ void close_marquee(LayoutState& state, Atom& last) {
 
 void fill_marquees(LayoutState& state) {
     int64_t budget = kMarqueePixelBudget;
-    Budget painted = kPixelsPerPainting;
+    Budget painted{kPixelsPerPainting};
     for (Atom* atom : state.marquees) {
         Marquee& marquee = atom->marquee();
         if (const int64_t needed = pixels_needed(*atom, state.page.view); needed <= budget) {

@@ -121,7 +121,7 @@ void start_marquee_motion(Atom& atom, bool hd) {
 
 bool scroll_marquee(BrowserContext& context, PageRecord& page) {
     bool painted = false;
-    Budget pixels = kPixelsPerPainting;
+    Budget pixels{kPixelsPerPainting};
     for (Atom* atom : page.layout.marquees) {
         if (may_move(*atom, page) && step_marquee(*atom, page, context, pixels)) painted = true;
     }

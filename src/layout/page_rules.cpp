@@ -1,12 +1,11 @@
 // The rules of the elements that speak for the whole page: BASE, BODY, FRAMESET and SCRIPT.
+#include "base/limits.h"
 #include "base/text.h"
 #include "layout/element_rules.h"
 #include "page/node.h"
 
 namespace vexa {
 namespace {
-
-constexpr size_t kMaxFrames = 64;
 
 void read_margin_width(RenderState& pass, const Attribute& attribute) {
     if (!attribute.value) return;
@@ -43,7 +42,7 @@ void read_file_mode(const Attribute& attribute, PageRecord& page) {
 }
 
 size_t frames_along(const WalkedNode& frameset, Attr lengths) {
-    return std::min(parse_multilength(frameset.value(lengths).value_or("")).size(), kMaxFrames);
+    return std::min(parse_multilength(frameset.value(lengths).value_or("")).size(), kFramesOfAPage);
 }
 
 }  // namespace
@@ -88,7 +87,7 @@ void body_attribute(RenderState& pass, const Attribute& attribute) {
 void start_frameset(RenderState& pass) {
     pass.entry().kind = ElementKind::FrameSet;
     const size_t count = frames_along(pass.node(), Attr::Cols) * frames_along(pass.node(), Attr::Rows);
-    pass.frames_wanted = std::min(pass.frames_wanted + count, kMaxFrames);
+    pass.frames_wanted = std::min(pass.frames_wanted + count, kFramesOfAPage);
 }
 
 void start_script(RenderState& pass) {

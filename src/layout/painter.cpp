@@ -225,7 +225,7 @@ Rect opaque_part(const Atom& atom, Rect box) {
 
 std::vector<PaintJob> jobs_in_view(const PageRecord& page, const BrowserContext& context) {
     const Viewport viewport = viewport_of(page);
-    Budget pixels = kPixelsPerPainting;
+    Budget pixels{kPixelsPerPainting};
     std::vector<PaintJob> jobs;
     for (const Atom* atom = page.layout.atoms; atom; atom = atom->next) {
         const std::optional<Rect> box = place_in_view(*atom, viewport);
@@ -284,7 +284,7 @@ bool paint_atom(const Atom& atom, const PageRecord& page, const BrowserContext& 
 }
 
 void data2screen(Atom& atom, PageRecord& page, BrowserContext& context) {
-    Budget pixels = kPixelsPerPainting;
+    Budget pixels{kPixelsPerPainting};
     data2screen(atom, page, context, pixels);
 }
 

@@ -4,14 +4,8 @@
 
 #include "base/limits.h"
 #include "base/text.h"
-#include "base/units.h"
 
 namespace vexa {
-namespace {
-
-constexpr size_t kMaxWrittenBytes = 4 * kMebibyte;
-
-}  // namespace
 
 // A written text is still being read at its very end, so that a script which ends it and writes again
 // is one level deeper; otherwise such a script would write for ever.
@@ -24,7 +18,7 @@ bool InputChunk::may_take(std::string_view written) {
         return false;
     }
     if (std::ssize(written_ends_left_) >= kWriteDepth) return false;
-    if (written.size() > kMaxWrittenBytes - bytes_written_) return false;
+    if (written.size() > kLongestWrittenText - bytes_written_) return false;
     bytes_written_ += written.size();
     written_ends_left_.push_back(left);
     return true;

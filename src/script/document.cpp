@@ -3,7 +3,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "base/units.h"
+#include "base/limits.h"
 #include "page/browser_context.h"
 #include "page/node.h"
 #include "script/dom_libraries.h"
@@ -12,9 +12,6 @@
 
 namespace vexa {
 namespace {
-
-// Nothing takes the text away while a script goes on writing, nor once the parse is over.
-constexpr size_t kWrittenLimit = 4 * kMebibyte;
 
 Object make_document(ScriptContext& context) {
     Object document =
@@ -82,9 +79,10 @@ Atom* Wrap_Node_focus(const Object& node) {
     return box;
 }
 
+// Nothing takes the text away while a script goes on writing, nor once the parse is over.
 void write_markup(std::string_view text) {
     std::string& written = vexa_page->current_page->written;
-    if (written.size() + text.size() <= kWrittenLimit) written += text;
+    if (written.size() + text.size() <= kLongestWrittenText) written += text;
 }
 
 }  // namespace vexa

@@ -4,15 +4,14 @@
 #include <ctime>
 
 #include "base/files.h"
+#include "base/limits.h"
 #include "base/settings.h"
-#include "base/units.h"
 #include "engine/engine.h"
 
 namespace vexa {
 namespace {
 
 // A longer file could not be compiled in the memory that a page has.
-constexpr size_t kScriptFileLimit = 32 * kMebibyte;
 
 constexpr int kSummerTimeSeconds = 3600;
 
@@ -43,8 +42,8 @@ std::tm in_like_year(uint32_t seconds_since_1900) {
 void ErrorFunction(std::string_view /*message*/) {}
 
 std::optional<std::string> ToolkitAppGetSource(const std::string& path) {
-    auto source = read_file(path, kScriptFileLimit);
-    if (source && source->size() == kScriptFileLimit) source.reset();
+    auto source = read_file(path, kLongestScriptFile);
+    if (source && source->size() == kLongestScriptFile) source.reset();
     return source;
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "base/units.h"
+#include "base/limits.h"
 #include "script/page_script.h"
 
 namespace vexa {
@@ -10,7 +10,6 @@ namespace {
 
 // Timers live outside the engine, so the limit on a page's memory does not see them. All pages share this
 // one.
-constexpr size_t kWaitingCodeLimit = 8 * kMebibyte;
 constexpr size_t kCostOfTimer = 1024;  // so that the list, which is walked before every event, stays short
 
 size_t waiting_code = 0;
@@ -42,7 +41,7 @@ struct RunCode {
 
 std::optional<TimerId> set_script_timer(PageRecord& page, std::string code, int32_t ms, Repeat repeat) {
     auto kept = std::make_shared<const TimerCode>(std::move(code));
-    if (waiting_code > kWaitingCodeLimit) return std::nullopt;
+    if (waiting_code > kLongestWaitingCode) return std::nullopt;
     const TimerId timer = vexa_init_timer(&page, RunCode{std::move(kept)});
     vexa_add_timer(timer, ms, repeat);
     return timer;

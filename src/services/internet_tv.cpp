@@ -4,18 +4,16 @@
 
 #include "base/clock.h"
 #include "base/files.h"
+#include "base/limits.h"
 #include "base/process.h"
 #include "base/settings.h"
 #include "base/text.h"
-#include "base/units.h"
 #include "base/url.h"
 #include "fetch/documents.h"
 #include "services/launch.h"
 
 namespace vexa {
 namespace {
-
-constexpr size_t kLongestAnswer = 64 * kKibibyte;
 
 constexpr char kStreamingClient[] = "sp-sc-auth";
 constexpr char kPortMapper[] = "/opt/qor/app/opt/zeruvavu/default/upnpnat";
@@ -44,7 +42,7 @@ std::optional<std::string> joost_handling(BrowserRecord& browser, const std::str
     const auto host = host_setting("internet_tv_host");
     const std::string& address = browser.context->user_agent.hardware_address;
     const auto file = host ? vexa_load_misc(browser, url + address, url) : std::nullopt;
-    const auto answer = file ? read_file(*file, kLongestAnswer) : std::nullopt;
+    const auto answer = file ? read_file(*file, kLongestServiceAnswer) : std::nullopt;
     if (!answer) return std::nullopt;
 
     const std::string_view flash = after(*answer, "<flash").value_or("");
