@@ -85,8 +85,12 @@ Object seMakeObject(ScriptContext& context);
 Object seMakeArray(ScriptContext& context);
 
 // A new object with the members, attributes and prototype link of `source` and empty host slots. Far faster
-// than putting the members one by one.
-Object seCopyObject(const Object& source);
+// than putting the members one by one. Its table has room for `room` more members: one that is added beyond
+// that makes the table grow by half as much again, so a copy pays for its room whether it uses it or not.
+constexpr uint32_t kRoomOfACopy = 2;
+Object seCopyObject(const Object& source, uint32_t room = kRoomOfACopy);
+// Makes room for `members` more at once, where the caller knows how many it is about to add.
+void seMakeRoom(const Object& object, uint32_t members);
 
 // ---- Members. Reads follow the `_prototype` links; writes go to the object itself, read-only or not. ----
 

@@ -106,6 +106,7 @@ Object clone_attributes(const Object& element) {
     if (!element) return {};
     const Object attributes = attributes_of(element);
     Object map = make_attribute_map(*element.context());
+    seMakeRoom(map, static_cast<uint32_t>(item_count(attributes)));
     for (int index = 0; const Object attribute = item_at(attributes, index); ++index) {
         const Object copy = copy_bare(attribute);
         if (!copy) break;

@@ -19,22 +19,25 @@ struct BlankNode {
     NodeType type;
     Name kept_as;  // in the context's private object
     Setup& setup;
+    // For members that copies get later. An element mostly gets some, for its attributes and as its
+    // children's names; character data and attributes have all theirs already.
+    uint32_t room;
 };
 
 constexpr BlankNode kBlankNodes[] = {
-    {NodeType::Element, Name::blankElement, DOMHTML_SetupHTMLElementObject},
-    {NodeType::Attribute, Name::blankAttribute, DOMCORE_SetupAttrObject},
-    {NodeType::Text, Name::blankText, DOMCORE_SetupTextObject},
-    {NodeType::Comment, Name::blankComment, DOMCORE_SetupCommentObject},
+    {NodeType::Element, Name::blankElement, DOMHTML_SetupHTMLElementObject, kRoomOfACopy},
+    {NodeType::Attribute, Name::blankAttribute, DOMCORE_SetupAttrObject, 0},
+    {NodeType::Text, Name::blankText, DOMCORE_SetupTextObject, 0},
+    {NodeType::Comment, Name::blankComment, DOMCORE_SetupCommentObject, 0},
 };
 
-Object copy_blank(ScriptContext& context, Name kept_as) {
-    return seCopyObject(seGetObjectEx(sePrivateObject(context), kept_as));
+Object copy_blank(ScriptContext& context, Name kept_as, uint32_t room = kRoomOfACopy) {
+    return seCopyObject(seGetObjectEx(sePrivateObject(context), kept_as), room);
 }
 
 Object make_node(ScriptContext& context, NodeType type) {
     for (const BlankNode& blank : kBlankNodes) {
-        if (blank.type == type) return copy_blank(context, blank.kept_as);
+        if (blank.type == type) return copy_blank(context, blank.kept_as, blank.room);
     }
     return {};
 }
@@ -89,8 +92,9 @@ Object make_node_list(ScriptContext& context) {
     return copy_blank(context, Name::blankList);
 }
 
+// Most elements have no attributes; the parser makes room for those that it gives one.
 Object make_attribute_map(ScriptContext& context) {
-    return copy_blank(context, Name::blankMap);
+    return copy_blank(context, Name::blankMap, 0);
 }
 
 Object DOM_create_node(NodeType type, std::string_view name, std::optional<std::string_view> value,

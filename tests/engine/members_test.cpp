@@ -95,6 +95,26 @@ TEST_F(Members, ACopyHasTheMembersAndTheLinkButNotTheSlots) {
     EXPECT_FALSE(seExists(copy, Name::_prototype));
 }
 
+// A copy holds only the room that it is given, and grows like any table past it.
+TEST_F(Members, ACopyHasTheRoomItIsGivenAndGrowsBeyondIt) {
+    const Object source = object("{a: 1, b: 'two'}");
+    const auto cost_of_copy = [&](uint32_t room) {
+        const size_t before = seMemoryInUse(context);
+        const Object copy = seCopyObject(source, room);
+        return std::pair{seMemoryInUse(context) - before, copy};
+    };
+    const auto [bare_cost, bare] = cost_of_copy(0);
+    const auto [roomy_cost, roomy] = cost_of_copy(4);
+    EXPECT_LT(bare_cost, roomy_cost);
+
+    for (const Object& copy : {bare, roomy}) {
+        seMakeRoom(copy, 2);
+        for (int i = 0; i < 6; ++i) sePutNumberEx(copy, "added" + std::to_string(i), i);
+        sePutObjectEx(global, "made", copy);
+        EXPECT_EQ(run("[made.a, made.b, made.added0, made.added5, Object.keys(made).length]"), "1,two,0,5,8");
+    }
+}
+
 TEST_F(Members, HandlesKeepWhatNoScriptReaches) {
     const Object first = seMakeObject(context);
     Object last = first;

@@ -133,6 +133,23 @@ TEST_F(Tokenizer, ATreeAtItsBudgetEndsWithTheNodesMadeSoFar) {
     }
 }
 
+// What a parsed node costs the engine, measured on a 64-bit build; the device's pointers are half as long.
+// Attributes are given the room that they take, and the rest of a tree is as it always was.
+TEST_F(Tokenizer, ParsedNodesCostTheEngineLittle) {
+    constexpr size_t kDivs = 1000;
+    constexpr size_t kBytesOfADivWithText = 1350;
+    parse("<body></body>");
+    const size_t empty = seMemoryInUse(*page().script);
+    parse("<body>" + filling("<div>x</div>", kDivs * 12) + "</body>");
+    EXPECT_LE((seMemoryInUse(*page().script) - empty) / kDivs, kBytesOfADivWithText);
+
+    parse("<body><p id=a class=b title=c lang=d>x</p><br clear=all></body>");
+    EXPECT_EQ(evaluate("(function (p) { p.setAttribute('dir', 'e'); return [p.attributes.length, "
+                       "p.attributes[4].value, p.cloneNode(true).attributes[3].value, p.id, p.title, "
+                       "p.nextSibling.attributes[0].value] })(document.body.firstChild)"),
+              "5,e,d,a,c,all");
+}
+
 TEST_F(Tokenizer, DecodesReferences) {
     const struct {
         Encoding encoding;
