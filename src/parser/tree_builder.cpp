@@ -46,7 +46,9 @@ void add_attribute(ParserState& state, StartTag& tag, std::string_view entry, in
 void add_attributes(ParserState& state, StartTag& tag, std::string_view entries) {
     uint32_t given = 0;
     for (std::string_view rest = entries; !rest.empty();) given += take_entry(rest).empty() ? 0 : 1;
+    // Each attribute is also a member of the element, mostly.
     seMakeRoom(attributes_of(tag.element), given);
+    seMakeRoom(tag.element, given);
     int count = 0;
     while (!entries.empty()) {
         const std::string_view entry = take_entry(entries);

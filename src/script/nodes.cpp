@@ -19,13 +19,14 @@ struct BlankNode {
     NodeType type;
     Name kept_as;  // in the context's private object
     Setup& setup;
-    // For members that copies get later. An element mostly gets some, for its attributes and as its
-    // children's names; character data and attributes have all theirs already.
+    // For members that copies get later. The parser makes room for an element's attributes and its
+    // children's names as they come, but most elements have a child; character data and attributes have all
+    // their members already.
     uint32_t room;
 };
 
 constexpr BlankNode kBlankNodes[] = {
-    {NodeType::Element, Name::blankElement, DOMHTML_SetupHTMLElementObject, kRoomOfACopy},
+    {NodeType::Element, Name::blankElement, DOMHTML_SetupHTMLElementObject, 1},
     {NodeType::Attribute, Name::blankAttribute, DOMCORE_SetupAttrObject, 0},
     {NodeType::Text, Name::blankText, DOMCORE_SetupTextObject, 0},
     {NodeType::Comment, Name::blankComment, DOMCORE_SetupCommentObject, 0},
@@ -88,8 +89,9 @@ void make_blank_nodes(ScriptContext& context) {
     sePutObjectEx(store, Name::blankMap, DOM_Create_Object(context, DOMCORE_SetupNamedNodeMapObject));
 }
 
+// Room for one child, which most elements have.
 Object make_node_list(ScriptContext& context) {
-    return copy_blank(context, Name::blankList);
+    return copy_blank(context, Name::blankList, 1);
 }
 
 // Most elements have no attributes; the parser makes room for those that it gives one.
@@ -124,8 +126,13 @@ Object DOM_create_node(NodeType type, std::string_view name, std::optional<std::
 }
 
 void DOM_append_child(const Object& parent, const Object& child, std::string_view name) {
+    // One at a time: a full table would otherwise grow by half as much again.
+    seMakeRoom(children_of(parent), 1);
     append_new_child(parent, child);
-    if (!name.empty()) sePutObjectEx(parent, name, child);
+    if (!name.empty()) {
+        seMakeRoom(parent, 1);
+        sePutObjectEx(parent, name, child);
+    }
     // A comment or stray text after the last end tag must not take the place of HTML.
     if (node_type(parent) == NodeType::Document && node_type(child) == NodeType::Element) {
         sePutObjectEx(parent, Name::documentElement, child);
