@@ -31,6 +31,9 @@ public:
         if (empty()) batch_start_ = timer_now_ms();
         fetches_.emplace(thread_.start(std::move(command)), entry);
         entry->pending = true;
+        // The file that comes may hold another picture.
+        entry->own_size.reset();
+        entry->picture = {};
     }
 
     // Stops fetching what no page shows any more, and what the cache has given up.

@@ -7,12 +7,16 @@
 
 namespace vexa {
 
-// Decodes the record's picture if it has arrived. Returns the picture's own size, or nothing if there is
-// none.
+// The picture's own size if it has arrived and its file has a sound header, or nothing. It is not decoded
+// yet.
 std::optional<Size> check_image(const ImageRecord* record);
 
-// Onto the current target: stretched, clipped and tiled as the record says.
-void draw_image(const ImageRecord& record);
+// Onto the current target: stretched, clipped and tiled as the record says. The picture is decoded at the
+// size it is drawn at, unless it is larger than its own, and only if it is seen: drawn pictures together
+// stay within kDecodedPictureMemory, and those drawn longest ago are given up for new ones. False if
+// it is there to be drawn but could not be decoded or would not fit that share, so that the caller can
+// show it as missing.
+bool draw_image(const ImageRecord& record);
 
 // Lets go of the record's picture and forgets its URL.
 void clear_image(ImageRecord& record);

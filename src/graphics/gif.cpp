@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "base/limits.h"
 #include "graphics/pixels.h"
+#include "graphics/shrinker.h"
 
 namespace vexa {
 namespace {
@@ -18,7 +21,6 @@ struct Pass {
     int row_step;
 };
 
-constexpr Pass kPlainPasses[] = {{0, 1}};
 constexpr Pass kInterlacedPasses[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
 
 using Palette = std::array<Colour, UINT8_MAX + 1>;
@@ -66,37 +68,85 @@ Palette make_palette(const ColorMapObject& map, int transparent) {
     return palette;
 }
 
-bool read_rows(GifFileType& gif, const Palette& palette, const Pixels& pixels) {
+using Gif = std::unique_ptr<GifFileType, CloseGif>;
+
+// At its first frame, whose colour map is then the one to use.
+struct Opened {
+    Gif gif;
+    GraphicsControlBlock control = {.TransparentColor = NO_TRANSPARENT_COLOR};
+    const ColorMapObject* map = nullptr;
+    Size canvas;
+};
+
+// Some writers give a canvas that is smaller than the frame.
+std::optional<Opened> open_gif(std::string_view& file) {
+    Opened opened{.gif = Gif(DGifOpen(&file, read_bytes, nullptr))};
+    GifFileType* gif = opened.gif.get();
+    if (!gif || !find_first_frame(*gif, opened.control)) return std::nullopt;
+    const GifImageDesc& frame = gif->Image;
+    opened.map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
+    if (!opened.map || Size{frame.Width, frame.Height}.empty() || frame.Left < 0 || frame.Top < 0) {
+        return std::nullopt;
+    }
+    opened.canvas = {std::max(gif->SWidth, frame.Left + frame.Width),
+                     std::max(gif->SHeight, frame.Top + frame.Height)};
+    return opened;
+}
+
+bool read_line(GifFileType& gif, const Palette& palette, std::vector<GifPixelType>& line,
+               std::span<Colour> row) {
+    if (DGifGetLine(&gif, line.data(), static_cast<int>(line.size())) != GIF_OK) return false;
+    std::ranges::transform(line, row.begin() + gif.Image.Left,
+                           [&](GifPixelType index) { return palette[index]; });
+    return true;
+}
+
+// Rows come in the order of the passes, so the canvas is whole only at the end.
+bool read_interlaced(GifFileType& gif, const Palette& palette, Size canvas, Shrinker& shrinker) {
+    if (memory_of(canvas) > kDecodedPictureMemory) return false;
+    const Pixmap whole = GrNewClrmap(canvas);
+    const Pixels pixels(whole);
+    if (!pixels) return false;
     const GifImageDesc& frame = gif.Image;
     std::vector<GifPixelType> line(frame.Width);
-    using Passes = std::span<const Pass>;
-    for (const Pass& pass : frame.Interlace ? Passes(kInterlacedPasses) : Passes(kPlainPasses)) {
+    for (const Pass& pass : kInterlacedPasses) {
         for (int y = pass.first_row; y < frame.Height; y += pass.row_step) {
-            if (DGifGetLine(&gif, line.data(), frame.Width) != GIF_OK) return false;
-            std::ranges::transform(line, pixels.row(frame.Top + y).begin() + frame.Left,
-                                   [&](GifPixelType index) { return palette[index]; });
+            if (!read_line(gif, palette, line, pixels.row(frame.Top + y))) return false;
         }
+    }
+    for (int y = 0; y < canvas.height; ++y) shrinker.add_row(pixels.row(y));
+    return true;
+}
+
+bool read_plain(GifFileType& gif, const Palette& palette, Size canvas, Shrinker& shrinker) {
+    const GifImageDesc& frame = gif.Image;
+    std::vector<GifPixelType> line(frame.Width);
+    std::vector<Colour> row(canvas.width, kNoColour);
+    for (int y = 0; y < canvas.height; ++y) {
+        const bool in_frame = y >= frame.Top && y < frame.Top + frame.Height;
+        if (in_frame && !read_line(gif, palette, line, row)) return false;
+        shrinker.add_row(row);
+        if (y == frame.Top + frame.Height - 1) std::ranges::fill(row, kNoColour);
     }
     return true;
 }
 
 }  // namespace
 
-Pixmap decode_gif(std::string_view file) {
-    const std::unique_ptr<GifFileType, CloseGif> gif(DGifOpen(&file, read_bytes, nullptr));
-    GraphicsControlBlock control = {.TransparentColor = NO_TRANSPARENT_COLOR};
-    if (!gif || !find_first_frame(*gif, control)) return {};
+std::optional<Size> gif_size(std::string_view file) {
+    const std::optional<Opened> opened = open_gif(file);
+    return opened ? std::optional(opened->canvas) : std::nullopt;
+}
 
-    const GifImageDesc& frame = gif->Image;
-    const ColorMapObject* map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
-    if (!map || Size{frame.Width, frame.Height}.empty()) return {};
-
-    // Some writers give a canvas that is smaller than the frame.
-    Pixmap picture = GrNewClrmap(
-        {std::max(gif->SWidth, frame.Left + frame.Width), std::max(gif->SHeight, frame.Top + frame.Height)});
-    const Pixels pixels(picture);
-    if (!pixels || !read_rows(*gif, make_palette(*map, control.TransparentColor), pixels)) return {};
-    return picture;
+Pixmap decode_gif(std::string_view file, Size size) {
+    const std::optional<Opened> opened = open_gif(file);
+    if (!opened) return {};
+    GifFileType& gif = *opened->gif;
+    const Palette palette = make_palette(*opened->map, opened->control.TransparentColor);
+    Shrinker shrinker(opened->canvas, size);
+    const bool read = gif.Image.Interlace ? read_interlaced(gif, palette, opened->canvas, shrinker)
+                                          : read_plain(gif, palette, opened->canvas, shrinker);
+    return read ? shrinker.take() : Pixmap();
 }
 
 }  // namespace vexa

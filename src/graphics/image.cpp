@@ -3,60 +3,32 @@
 #include <algorithm>
 
 #include "base/files.h"
-#include "base/units.h"
-#include "graphics/directfb_calls.h"
+#include "base/limits.h"
+#include "graphics/bmp.h"
 #include "graphics/gif.h"
 #include "graphics/image_header.h"
+#include "graphics/jpeg.h"
 #include "graphics/pixels.h"
+#include "graphics/png.h"
+#include "graphics/shrinker.h"
 
 namespace vexa {
 namespace {
 
 constexpr size_t kLongestSignature = 8;
-constexpr size_t kLargestFile = 32 * kMebibyte;
-
-// Some files have no alpha but name one colour as transparent, which the decoder only reports.
-void clear_colour_key(IDirectFBImageProvider* provider, const Pixmap& picture) {
-    DFBImageDescription image{};
-    if (provider->GetImageDescription(provider, &image) != DFB_OK || !(image.caps & DICAPS_COLORKEY)) return;
-    const Colour key =
-        colour_of({.red = image.colorkey_r, .green = image.colorkey_g, .blue = image.colorkey_b});
-    const Pixels pixels(picture);
-    for (int y = 0; y < pixels.size().height; ++y) std::ranges::replace(pixels.row(y), key, kNoColour);
-}
-
-Pixmap decode_with_directfb(std::string_view file, std::optional<Size> size) {
-    if (!size || !fits_a_surface(*size)) return {};
-
-    DFBDataBufferDescription source{};
-    source.flags = DBDESC_MEMORY;
-    source.memory.data = file.data();
-    source.memory.length = file.size();
-    IDirectFBDataBuffer* buffer = nullptr;
-    if (directfb()->CreateDataBuffer(directfb(), &source, &buffer) != DFB_OK) return {};
-    const InterfaceOwner<IDirectFBDataBuffer> buffer_owner(buffer);
-
-    IDirectFBImageProvider* provider = nullptr;
-    if (buffer->CreateImageProvider(buffer, &provider) != DFB_OK) return {};
-    const InterfaceOwner<IDirectFBImageProvider> provider_owner(provider);
-
-    Pixmap picture = GrNewClrmap(*size);
-    if (!picture || provider->RenderTo(provider, picture.get(), nullptr) != DFB_OK) return {};
-    clear_colour_key(provider, picture);
-    return picture;
-}
 
 struct Format {
     std::string_view signature;
-    Pixmap (*decode)(std::string_view file);
+    std::optional<Size> (*size_of)(std::string_view file);
+    Pixmap (*decode)(std::string_view file, Size own, Size size);
 };
 
-// DirectFB has more decoders, but not ones to be trusted with files from the internet.
+// Each decoder is given a file whose header has been read here first: decoders trust what it says.
 constexpr Format kFormats[] = {
-    {"\x89PNG\r\n\x1A\n", [](std::string_view file) { return decode_with_directfb(file, png_size(file)); }},
-    {"\xFF\xD8\xFF", [](std::string_view file) { return decode_with_directfb(file, jpeg_size(file)); }},
-    {"BM", [](std::string_view file) { return decode_with_directfb(file, bmp_size(file)); }},
-    {"GIF8", decode_gif},
+    {"\x89PNG\r\n\x1A\n", png_size, decode_png},
+    {"\xFF\xD8\xFF", jpeg_size, decode_jpeg},
+    {"BM", bmp_size, [](std::string_view file, Size /*own*/, Size size) { return decode_bmp(file, size); }},
+    {"GIF8", gif_size, [](std::string_view file, Size /*own*/, Size size) { return decode_gif(file, size); }},
 };
 
 // Only the start is read at first, because the path may name a film.
@@ -67,10 +39,19 @@ const Format* format_of(const std::string& path) {
     return format == std::end(kFormats) ? nullptr : format;
 }
 
-Pixmap GrLoadImageFromFile(const std::string& path) {
+struct File {
+    const Format* format = nullptr;
+    std::string bytes;
+    Size size;  // the picture's own
+};
+
+std::optional<File> read_picture(const std::string& path) {
     const Format* format = format_of(path);
-    const std::optional<std::string> file = format ? read_file(path, kLargestFile) : std::nullopt;
-    return file && file->starts_with(format->signature) ? format->decode(*file) : Pixmap();
+    std::optional<std::string> bytes = format ? read_file(path, kLongestPicture) : std::nullopt;
+    if (!bytes || !bytes->starts_with(format->signature)) return std::nullopt;
+    const std::optional<Size> size = format->size_of(*bytes);
+    if (!size || !fits_a_surface(*size)) return std::nullopt;
+    return File{.format = format, .bytes = std::move(*bytes), .size = *size};
 }
 
 Alpha alpha_of(const Pixmap& picture) {
@@ -83,8 +64,16 @@ Alpha alpha_of(const Pixmap& picture) {
 
 }  // namespace
 
-Pixmap load_image(const std::string& path) {
-    Pixmap picture = GrLoadImageFromFile(path);
+std::optional<Size> image_size(const std::string& path) {
+    const std::optional<File> file = read_picture(path);
+    return file ? std::optional(file->size) : std::nullopt;
+}
+
+Pixmap load_image(const std::string& path, std::optional<Size> drawn) {
+    const std::optional<File> file = read_picture(path);
+    if (!file) return {};
+    Pixmap picture =
+        file->format->decode(file->bytes, file->size, decoded_size(file->size, drawn.value_or(file->size)));
     const Alpha alpha = alpha_of(picture);
     return Pixmap(picture.release(), alpha);
 }

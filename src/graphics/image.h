@@ -1,14 +1,20 @@
 // Decoding picture files, which may come from anywhere.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "graphics/surface.h"
 
 namespace vexa {
 
-// Empty unless the path names a regular file with a sound picture of at most kMaxSurfacePixels.
-Pixmap load_image(const std::string& path);
+// Nothing unless the path names a regular file of at most kLongestPicture with a sound header of a picture of
+// at most kMaxSurfacePixels. The file is read but not decoded.
+std::optional<Size> image_size(const std::string& path);
+
+// Empty unless image_size would give a size and the whole picture is sound. It is decoded at the size it is
+// to be drawn at, or at its own where that is smaller either way.
+Pixmap load_image(const std::string& path, std::optional<Size> drawn = std::nullopt);
 
 // Releases a picture that was taken out of its Pixmap, if there is one, and clears the pointer.
 void free_image(IDirectFBSurface*& picture);

@@ -27,12 +27,6 @@ int64_t big_endian(std::string_view data, Field field) {
     return value;
 }
 
-int64_t little_endian(std::string_view data, Field field) {
-    int64_t value = 0;
-    for (size_t at = field.end(); at > field.offset; --at) value = value << CHAR_BIT | byte_at(data, at - 1);
-    return value;
-}
-
 // False if there are not that many bytes.
 bool skip(std::string_view& data, int64_t bytes) {
     if (bytes > std::ssize(data)) return false;
@@ -78,28 +72,6 @@ bool find_marker(std::string_view& data) {
 }
 }  // namespace jpeg
 
-namespace bmp {
-constexpr Field kPixelOffset = {10, 4};
-constexpr Field kHeaderSize = {14, 4};
-constexpr Field kWidth = {18, 4};
-constexpr Field kHeight = {22, 4};
-constexpr Field kPlanes = {26, 2};
-constexpr Field kDepth = {28, 2};
-constexpr Field kCompression = {30, 4};
-constexpr int kRowAlignmentBits = 32;
-constexpr int kHeaderSizes[] = {40, 108, 124};
-constexpr int kDepths[] = {1, 4, 8, 16, 24, 32};
-
-// DirectFB's decoder leaks whenever it refuses a header.
-bool is_supported(std::string_view file) {
-    const int64_t header_size = little_endian(file, kHeaderSize);
-    return std::ranges::count(kHeaderSizes, header_size) != 0 &&
-           little_endian(file, kPixelOffset) >= header_size + static_cast<int>(kHeaderSize.offset) &&
-           std::ranges::count(kDepths, little_endian(file, kDepth)) != 0 &&
-           little_endian(file, kPlanes) == 1 && little_endian(file, kCompression) == 0;
-}
-}  // namespace bmp
-
 }  // namespace
 
 std::optional<Size> png_size(std::string_view file) {
@@ -124,19 +96,6 @@ std::optional<Size> jpeg_size(std::string_view file) {
         if (!skip(file, jpeg::kMarkerSize + length)) break;
     }
     return std::nullopt;
-}
-
-std::optional<Size> bmp_size(std::string_view file) {
-    if (!bmp::is_supported(file)) return std::nullopt;
-    const Size size = {bounded(little_endian(file, bmp::kWidth)), bounded(little_endian(file, bmp::kHeight))};
-    const int64_t row_bits = size.width * little_endian(file, bmp::kDepth);
-    const int64_t row_bytes = (row_bits + bmp::kRowAlignmentBits - 1) / bmp::kRowAlignmentBits *
-                              (bmp::kRowAlignmentBits / CHAR_BIT);
-    if (!skip(file, little_endian(file, bmp::kPixelOffset)) || size.empty() ||
-        row_bytes > std::ssize(file) / size.height) {
-        return std::nullopt;
-    }
-    return size;
 }
 
 }  // namespace vexa

@@ -12,6 +12,5 @@ namespace vexa {
 // The file must begin with the format's signature. Each gives nothing for one that is cut short or malformed.
 std::optional<Size> png_size(std::string_view file);
 std::optional<Size> jpeg_size(std::string_view file);
-std::optional<Size> bmp_size(std::string_view file);
 
 }  // namespace vexa

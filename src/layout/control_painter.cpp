@@ -117,14 +117,13 @@ void paint_checkbox(const ControlJob& job) {
 
 void paint_image_button(const ControlJob& job) {
     const Rect frame = job.frame();
-    if (!check_image(job.control.image)) {
+    ImageRecord* image = job.control.image;
+    if (image) image->position = frame.corner();
+    if (!check_image(image) || !draw_image(*image)) {
         paint_outline({frame.left, frame.top, job.box.right - 1, job.box.bottom - 1},
                       job.highlight_or(kBevelDark));
         return;
     }
-
-    job.control.image->position = frame.corner();
-    draw_image(*job.control.image);
     if (job.focused) paint_frame(frame, job.page.colours.focus_frame, kControlFrameWidth);
 }
 

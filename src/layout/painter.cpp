@@ -57,19 +57,20 @@ int focus_frame_width(Size size) {
 void paint_image(const PaintJob& job) {
     const Picture& picture = job.atom.picture();
     const Rect frame = shrunk(job.box, picture.hspace, picture.vspace);
-    const bool decoded = check_image(picture.image).has_value();
-    const bool swapped = decoded && job.focused && check_image(picture.focus_image);
-    if (decoded) {
+    const bool arrived = check_image(picture.image).has_value();
+    const bool swapped = arrived && job.focused && check_image(picture.focus_image);
+    bool drawn = false;
+    if (arrived) {
         const Rect inside = shrunk(frame, picture.border, picture.border);
         ImageRecord& image = swapped ? *picture.focus_image : *picture.image;
         image.position = inside.corner();
         image.size = inside.size();
-        draw_image(image);
+        drawn = draw_image(image);
     }
 
     if (picture.border > 0) {
         paint_frame(frame, kBevelDark, picture.border);
-    } else if (!decoded && std::min(job.atom.width, job.atom.height) >= 2 * kMissingPictureFrameWidth) {
+    } else if (!drawn && std::min(job.atom.width, job.atom.height) >= 2 * kMissingPictureFrameWidth) {
         paint_frame(frame, kBevelDark, kMissingPictureFrameWidth);
     }
     if (job.focused && !swapped) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,7 +25,11 @@ struct CacheEntry {
     bool failed = false;             // together with `pending`: whatever the fetch brings is thrown away
     bool indexed = false;            // the index file has its record
     bool awaits_new_number = false;  // the files were renumbered during its fetch
-    Pixmap picture;                  // decoded at first use, and kept while anything holds the entry
+    bool undecodable = false;        // a local picture that could not be decoded
+    std::optional<Size> own_size;    // of the picture, from its file's header
+    // Decoded when first drawn, at the size drawn if that is smaller than its own, and kept while anything
+    // holds the entry and the decoded pictures' share of memory allows.
+    Pixmap picture;
 };
 
 // One reference to a cache entry, which stays valid even if the cache drops it.

@@ -1,6 +1,9 @@
 #include "fetch/pictures.h"
 
+#include <cmath>
+
 #include "base/files.h"
+#include "base/limits.h"
 #include "fetch/image_queue.h"
 #include "graphics/target.h"
 #include "support/browser_fixture.h"
@@ -65,10 +68,45 @@ TEST_F(Pictures, StayDecodedWhileAnyRecordHoldsThem) {
     ImageRecord& second = strip();
     const auto entry = first.entry.entry();
     ASSERT_TRUE(check_image(&first));
+    first.size = {4, 1};
+    drawn_row(first);
     clear_image(first);
     EXPECT_TRUE(entry->picture);
     clear_image(second);
     EXPECT_FALSE(entry->picture);
+}
+
+TEST_F(Pictures, AreDecodedAtTheSizeDrawnAndWithinTheirShare) {
+    const auto square = [](const std::string& path, Size size, Colour colour) -> ImageRecord& {
+        host::write_png({.width = size.width,
+                         .height = size.height,
+                         .pixels = std::vector<Colour>(size_t(size.width) * size.height, colour)},
+                        path);
+        ImageRecord& image = local_picture(path);
+        EXPECT_EQ(check_image(&image), size);
+        image.size = size;
+        return image;
+    };
+    // Too large for the share at its own size, and then two that each take more than half of it.
+    const int side = static_cast<int>(std::sqrt(kDecodedPictureMemory / sizeof(Colour))) + 1;
+    ImageRecord& large = square("/tmp/large.png", {side, side}, kBlack + 5);
+    ImageRecord& first = square("/tmp/first.png", {side, side / 2 + 1}, kBlack + 6);
+    ImageRecord& second = square("/tmp/second.png", {side, side / 2 + 1}, kBlack + 7);
+
+    EXPECT_EQ(drawn_row(large), "..........");
+    large.size = {6, 1};
+    large.position = {20, 0};
+    EXPECT_EQ(drawn_row(large), "..........");
+    EXPECT_FALSE(large.entry->picture) << "what lies beyond the target is not decoded";
+    large.position = {};
+    EXPECT_EQ(drawn_row(large), "555555....");
+    EXPECT_EQ(large.entry->picture.size(), large.size);
+
+    EXPECT_EQ(drawn_row(first), "6666666666");
+    EXPECT_EQ(drawn_row(second), "7777777777");
+    EXPECT_FALSE(first.entry->picture) << "the ones drawn longest ago go first";
+    EXPECT_EQ(drawn_row(first), "6666666666");
+    EXPECT_FALSE(second.entry->picture);
 }
 
 TEST_F(Pictures, OnlyAFetchedFileIsDeletedForBeingUndecodable) {

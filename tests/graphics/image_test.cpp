@@ -17,9 +17,21 @@ constexpr struct Sample {
     const char* name;
     Alpha alpha;
 } kSamples[] = {
-    {"opaque.png", Alpha::Opaque}, {"alpha.png", Alpha::Mixed},      {"palette.png", Alpha::Mixed},
-    {"keyed.png", Alpha::Mixed},   {"plain.jpg", Alpha::Opaque},     {"progressive.jpg", Alpha::Opaque},
-    {"plain.gif", Alpha::Opaque},  {"interlaced.gif", Alpha::Mixed}, {"plain.bmp", Alpha::Opaque},
+    {"opaque.png", Alpha::Opaque},
+    {"alpha.png", Alpha::Mixed},
+    {"palette.png", Alpha::Mixed},
+    {"keyed.png", Alpha::Mixed},
+    {"plain.jpg", Alpha::Opaque},
+    {"progressive.jpg", Alpha::Opaque},
+    {"plain.gif", Alpha::Opaque},
+    {"interlaced.gif", Alpha::Mixed},
+    {"plain.bmp", Alpha::Opaque},
+    // Stored from the top row down; with masks that put red and blue where they usually are not; with an
+    // alpha mask; with five and six bits a colour.
+    {"topdown.bmp", Alpha::Opaque},
+    {"bitfields.bmp", Alpha::Opaque},
+    {"alpha.bmp", Alpha::Mixed},
+    {"rgb565.bmp", Alpha::Opaque},
 };
 
 std::string sample(const std::string& name) {
@@ -31,18 +43,26 @@ Pixmap decode(std::string_view file) {
     return load_image("/tmp/picture");
 }
 
-TEST_F(Image, EveryFormatDecodes) {
-    for (const Sample& each : kSamples) {
-        SCOPED_TRACE(each.name);
-        const Pixmap picture = decode(sample(each.name));
-        ASSERT_EQ(picture.size(), (Size{16, 16}));
-        EXPECT_EQ(picture.alpha(), each.alpha);
-        const host::Picture pixels = pixels_of(picture);
-        for (int y = 0; y < 16; ++y) {
-            const Channels pixel = channels_of(pixels.at(y, y));
-            const bool clear = y >= 8 && each.alpha == Alpha::Mixed;
-            EXPECT_EQ(pixel.alpha, clear ? 0 : 255);
-            EXPECT_TRUE(clear || (y < 8 ? pixel.red : pixel.blue) > 240) << "row " << y;
+// Smaller, each pixel stands for several, which lie all in the same half.
+TEST_F(Image, EveryFormatDecodesAtItsOwnSizeOrSmaller) {
+    for (const Size size : {Size{16, 16}, Size{4, 8}, Size{16, 2}, Size{40, 40}}) {
+        for (const Sample& each : kSamples) {
+            SCOPED_TRACE(testing::Message() << each.name << " at " << size.width << "x" << size.height);
+            put_file("/tmp/picture", sample(each.name));
+            EXPECT_EQ(image_size("/tmp/picture"), (Size{16, 16}));
+            const Pixmap picture = load_image("/tmp/picture", size);
+            const Size expected = {std::min(size.width, 16), std::min(size.height, 16)};
+            ASSERT_EQ(picture.size(), expected);
+            EXPECT_EQ(picture.alpha(), each.alpha);
+            const host::Picture pixels = pixels_of(picture);
+            for (int y = 0; y < expected.height; ++y) {
+                const Channels pixel = channels_of(pixels.at(y * expected.width / expected.height, y));
+                const bool below = y >= expected.height / 2;
+                const bool clear = below && each.alpha == Alpha::Mixed;
+                EXPECT_EQ(pixel.alpha, clear ? 0 : 255);
+                EXPECT_TRUE(clear || (below ? pixel.blue : pixel.red) > 240) << "row " << y;
+                EXPECT_TRUE(clear || (below ? pixel.red : pixel.blue) < 16) << "row " << y;
+            }
         }
     }
 }

@@ -1,10 +1,12 @@
 // What the sanitizers are to overlook, all of it inside DirectFB. A build without them never calls these.
 
-// DirectFB never frees the buffers of its dispatcher, or its record of each thread that calls it. What it
-// loses while starting is excused in screen.cpp.
+// DirectFB never frees the buffers of its dispatcher, its record of each thread that calls it, or what its
+// window manager makes while it lets go of the screen at the end. What it loses while starting is excused in
+// screen.cpp.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:_fusion_event_dispatcher_process\n"
-           "leak:direct_thread_self\n";
+           "leak:direct_thread_self\n"
+           "leak:CoreGraphicsStateClient_Deinit\n";
 }
 
 extern "C" const char* __lsan_default_options() {

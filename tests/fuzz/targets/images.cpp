@@ -53,8 +53,10 @@ void fuzz_image_header(std::string_view input) {
 
 void fuzz_picture(std::string_view input) {
     constexpr char kFile[] = "/tmp/picture";
+    constexpr Size kSmall = {7, 5};  // shrunk as it is decoded
     put_file(kFile, input);
     load_image(kFile);
+    load_image(kFile, kSmall);
 }
 
 }  // namespace vexa

@@ -1,0 +1,18 @@
+// BMP files, which are simple enough to decode here: uncompressed, with a palette or with 16, 24 or 32 bits
+// a pixel, where each colour's bits may be named by a mask, stored from the bottom row up or top-down.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "graphics/surface.h"
+
+namespace vexa {
+
+// Nothing for a file that is cut short, malformed or of a kind not listed above.
+std::optional<Size> bmp_size(std::string_view file);
+
+// The result is `size` large; `size` must be no larger than the picture.
+Pixmap decode_bmp(std::string_view file, Size size);
+
+}  // namespace vexa
