@@ -88,8 +88,7 @@ TEST_F(HostilePages, AreShownAndLeftWithinTheBoxMemory) {
     for (const HostilePage& page : kHostilePages) expect_shown_within_the_box(page.name, page.content());
 }
 
-// Until pictures are decoded at the size at which they are drawn. Run it to measure them the same way.
-TEST_F(HostilePages, DISABLED_ShowLargePicturesSmallWithinTheBoxMemory) {
+TEST_F(HostilePages, ShowLargePicturesSmallWithinTheBoxMemory) {
     expect_shown_within_the_box("posters.html", small_posters());
 }
 
