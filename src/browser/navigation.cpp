@@ -43,6 +43,7 @@ void release_images(PageRecord& page) {
         page.previous_background = page.load_flags.no_cache ? CacheHold() : std::move(page.background->entry);
     }
     page.background = nullptr;
+    page.image_of_holder.clear();
     page.images.clear();
 }
 

@@ -21,10 +21,10 @@ namespace vexa {
 struct ScriptContext;
 struct ScriptObject;
 
-// Kept in every object for the browser, zero at first and out of any script's reach.
+// Kept in every object for the browser, zero at first and out of any script's reach. Every object of a page
+// pays for them, so what only some nodes have is kept elsewhere.
 struct HostSlots {
     void* render_node = nullptr;
-    void* render_image = nullptr;
     uint32_t tag_code = 0;
     uint32_t last_walk = 0;  // the number of the last layout walk to have met it
 };

@@ -110,7 +110,7 @@ void finish_div(RenderState& pass) {
     StyleEntry& entry = pass.entry();
     pass.extent.widest_line = entry.width.value;
     entry.owner = &append_atom(pass, AtomKind::Block);
-    entry.owner->data = Block{{entry.border, entry.background, image_of(pass.walk.object())}};
+    entry.owner->data = Block{{entry.border, entry.background, image_of(pass.page, pass.walk.object())}};
     entry.kind = ElementKind::Div;
 }
 

@@ -83,7 +83,7 @@ std::optional<Rect> area_box(const StyleEntry& entry, std::optional<std::string_
 
 ImageRecord* request_image(RenderState& pass, const Object& holder, std::optional<std::string_view> url,
                            Tag tag) {
-    ImageRecord* image = image_of(holder);
+    ImageRecord* image = image_of(pass.page, holder);
     if (!url) return image;
     if (image) {
         if (image->written_url == *url || (image->entry && image->entry->pending)) return image;

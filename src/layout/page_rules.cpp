@@ -16,7 +16,7 @@ void read_margin_width(RenderState& pass, const Attribute& attribute) {
 // A background that came from a META element stays.
 void read_background(RenderState& pass, const Attribute& attribute) {
     const Object& body = pass.walk.object();
-    if (image_of(body) == pass.page.background) {
+    if (image_of(pass.page, body) == pass.page.background) {
         pass.page.background = request_image(pass, body, attribute.value, Tag::Body);
     }
 }

@@ -21,7 +21,7 @@ void read_backdrop(RenderState& pass, const Attribute& attribute) {
 }
 
 Panel panel_of(RenderState& pass) {
-    return {pass.entry().border, pass.entry().background, image_of(pass.walk.object())};
+    return {pass.entry().border, pass.entry().background, image_of(pass.page, pass.walk.object())};
 }
 
 void cover_columns(TableLayout& layout, int count) {

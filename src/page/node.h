@@ -8,7 +8,6 @@
 namespace vexa {
 
 struct Atom;
-struct ImageRecord;
 
 inline Tag tag_of(const Object& node) {
     const uint32_t code = node ? node.slots().tag_code : 0;
@@ -30,11 +29,6 @@ inline void set_code(const Object& node, Attr attribute) {
 // The node's box in the present layout, if it has one. PagePool::bind sets it.
 inline Atom* box_of(const Object& node) {
     return node ? static_cast<Atom*>(node.slots().render_node) : nullptr;
-}
-
-// The node's picture, if it has one. add_image sets it.
-inline ImageRecord* image_of(const Object& node) {
-    return node ? static_cast<ImageRecord*>(node.slots().render_image) : nullptr;
 }
 
 // A script may have made it anything.

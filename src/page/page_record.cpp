@@ -25,13 +25,14 @@ void release_layout(PageRecord& page) {
 ImageRecord& add_image(PageRecord& page, const Object& holder) {
     ImageRecord& image = page.images.emplace_back();
     image.holder = holder;
-    if (holder) holder.slots().render_image = &image;
+    if (holder) page.image_of_holder[holder.get()] = &image;
     return image;
 }
 
 void drop_image(PageRecord& page, ImageRecord& image) {
-    if (image.holder && image.holder.slots().render_image == &image) {
-        image.holder.slots().render_image = nullptr;
+    if (const auto place = page.image_of_holder.find(image.holder.get());
+        place != page.image_of_holder.end() && place->second == &image) {
+        page.image_of_holder.erase(place);
     }
     if (page.background == &image) page.background = nullptr;
 
@@ -42,6 +43,12 @@ void drop_image(PageRecord& page, ImageRecord& image) {
             return;
         }
     }
+}
+
+ImageRecord* image_of(const PageRecord& page, const Object& node) {
+    if (!node || page.image_of_holder.empty()) return nullptr;
+    const auto place = page.image_of_holder.find(node.get());
+    return place == page.image_of_holder.end() ? nullptr : place->second;
 }
 
 }  // namespace vexa

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/colour.h"
@@ -138,8 +139,9 @@ struct PageRecord {
     std::string written;  // by scripts, for the parser to read next
     std::vector<LoadedScript> loaded_scripts;
     std::list<ImageRecord> images;
-    ImageRecord* background = nullptr;  // one of `images`
-    CacheHold previous_background;      // spares decoding it again for the next document
+    std::unordered_map<const ScriptObject*, ImageRecord*> image_of_holder;  // the last of each holder's
+    ImageRecord* background = nullptr;                                      // one of `images`
+    CacheHold previous_background;  // spares decoding it again for the next document
 
     Point frame_offset;  // of the view on the back buffer
     Size view;
@@ -186,5 +188,7 @@ void release_layout(PageRecord& page);
 // Gives the node a new picture, which lasts until the document goes or drop_image.
 ImageRecord& add_image(PageRecord& page, const Object& holder);
 void drop_image(PageRecord& page, ImageRecord& image);
+// The node's picture, if it has one.
+ImageRecord* image_of(const PageRecord& page, const Object& node);
 
 }  // namespace vexa

@@ -115,7 +115,7 @@ TEST_F(TreeBuilder, QueuesPictures) {
         "<img src=#x><img src=/d onfocussrc=/e#><table background=/f><frameset><frame src=/g>");
     std::vector<std::string> queued;
     for (const ImageRecord& image : page().images) {
-        EXPECT_EQ(image_of(image.holder), &image);
+        EXPECT_EQ(image_of(page(), image.holder), &image);
         queued.push_back(*seGetStringEx(image.holder, Name::nodeName) + image.written_url +
                          (image.tile_x ? " tiled" : ""));
     }
