@@ -27,7 +27,7 @@ private:
     struct FreeBlock;
     struct LoneBlock;
 
-    static constexpr size_t kGrain = 16;
+    static constexpr size_t kGrain = 8;  // the engine needs no more than 8-byte alignment
     static constexpr size_t kLargestPooled = 1024;
 
     void* take_pooled(size_t span);

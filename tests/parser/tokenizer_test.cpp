@@ -137,7 +137,7 @@ TEST_F(Tokenizer, ATreeAtItsBudgetEndsWithTheNodesMadeSoFar) {
 // Attributes are given the room that they take, and the rest of a tree is as it always was.
 TEST_F(Tokenizer, ParsedNodesCostTheEngineLittle) {
     constexpr size_t kDivs = 1000;
-    constexpr size_t kBytesOfADivWithText = 1310;
+    constexpr size_t kBytesOfADivWithText = 1260;
     parse("<body></body>");
     const size_t empty = seMemoryInUse(*page().script);
     parse("<body>" + filling("<div>x</div>", kDivs * 12) + "</body>");
