@@ -62,7 +62,8 @@ void fit_maximum(Columns columns, int preferred, int spacing) {
 // A span adds no column to the table: it ends where the others do.
 void fit_spanning_cell(TableLayout& layout, const SpanningCell& spanning) {
     Cell& cell = spanning.atom->cell();
-    cell.colspan = std::min(cell.colspan, static_cast<int>(layout.columns.size()) - cell.column);
+    cell.colspan = static_cast<int16_t>(
+        std::min<int>(cell.colspan, static_cast<int>(layout.columns.size()) - cell.column));
     const Columns columns =
         Columns(layout.columns).subspan(static_cast<size_t>(cell.column), static_cast<size_t>(cell.colspan));
     fit_minimum(columns, spanning.extent.content_width, layout.spacing);

@@ -12,8 +12,11 @@ constexpr int kDefaultCellSpacing = 2;
 constexpr int kDefaultCellPadding = 1;
 
 // A span of one column or row, or none, says nothing.
-void read_span(const Attribute& attribute, int& span, int most) {
-    if (const int asked = atooi(attribute.value.value_or("")); asked > 1) span = std::min(asked, most);
+template <typename Span>
+void read_span(const Attribute& attribute, Span& span, int most) {
+    if (const int asked = atooi(attribute.value.value_or("")); asked > 1) {
+        span = static_cast<Span>(std::min(asked, most));
+    }
 }
 
 void read_backdrop(RenderState& pass, const Attribute& attribute) {
@@ -155,7 +158,7 @@ void close_row_group(RenderState& pass) {
     OpenTable& table = pass.tables.back();
     for (Atom* atom : table.rowspan_cells) {
         Cell& cell = atom->cell();
-        cell.rowspan = std::min(cell.rowspan, table.row_count() - cell.row);
+        cell.rowspan = static_cast<int16_t>(std::min<int>(cell.rowspan, table.row_count() - cell.row));
     }
     table.rowspan_cells.clear();
     table.free_from_row = {};
@@ -182,8 +185,8 @@ void row_attribute(RenderState& pass, const Attribute& attribute) {
 void start_cell(RenderState& pass) {
     OpenTable& table = pass.tables.back();
     table.cell = {};
-    table.cell.column = free_column(table);
-    table.cell.row = table.row_count() - 1;
+    table.cell.column = static_cast<int16_t>(free_column(table));
+    table.cell.row = static_cast<int16_t>(table.row_count() - 1);
     cover_columns(*table.layout, table.cell.column + 1);
     pass.extent = {};
 

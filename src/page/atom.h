@@ -75,12 +75,13 @@ struct Table : Panel {
     TableLayout* layout = nullptr;
 };
 
-// Columns and rows count from 0.
+// Columns and rows count from 0. A table has fewer than a hundred of each, and a text atom need not be as
+// large as a cell.
 struct Cell : Panel {
-    int column = 0;
-    int row = 0;
-    int colspan = 1;
-    int rowspan = 1;
+    int16_t column = 0;
+    int16_t row = 0;
+    int16_t colspan = 1;
+    int16_t rowspan = 1;
     Point inset;  // of its content, once placed
 };
 
