@@ -129,6 +129,19 @@ bool flush_drive(const std::string& folder) {
     return on_drive && syncfs(on_drive.get()) == 0;
 }
 
+bool lies_within(const std::string& path, const std::string& folder) {
+    struct stat wanted {};
+    if (stat(folder.c_str(), &wanted) != 0) return false;
+    for (std::string step = real_path(path).value_or(""); !step.empty(); step.resize(step.rfind('/'))) {
+        struct stat status {};
+        if (stat(step.c_str(), &status) == 0 && status.st_dev == wanted.st_dev &&
+            status.st_ino == wanted.st_ino) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool is_directory(const std::string& path) {
     return isdir(path.c_str()) != 0;
 }

@@ -74,6 +74,11 @@ bool write_to_fifo(const Descriptor& fifo, std::string_view data);
 // With every link, "." and ".." resolved. Nothing, and errno, if there is no such file.
 std::optional<std::string> real_path(const std::string& path);
 
+// Whether `path` is `folder` or lies somewhere below it, once links are followed. By identity, not by name:
+// a FAT drive ignores case, one drive may be mounted twice, and the web server sees the disk through a mount
+// of its own.
+bool lies_within(const std::string& path, const std::string& folder);
+
 // Has everything written to the drive that holds the folder reach the disk.
 bool flush_drive(const std::string& folder);
 

@@ -1,6 +1,5 @@
 #include "fetch/documents.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -51,25 +50,6 @@ std::optional<std::string> vexa_load_doc(BrowserRecord& browser, std::string_vie
     return paths::kFetchedDocument;
 }
 
-bool is_same_file(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// By what the folders are, not by their names: the web server reaches the internal disk through a mount of
-// its own.
-bool lies_in(std::string_view file, const char* folder) {
-    struct stat wanted {};
-    if (stat(folder, &wanted) != 0) return false;
-    for (size_t slash = file.rfind('/'); slash != kNotFound && slash > 0;
-         slash = file.rfind('/', slash - 1)) {
-        struct stat place {};
-        if (stat(std::string(file.substr(0, slash)).c_str(), &place) == 0 && is_same_file(place, wanted)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // A stranger's page can get its own text into files: documents, pictures, cookies, play lists, the history,
 // the command line of a `wget`, and whatever it offers for download. Naming one of those in a file URL, or
 // through the drives' web server, does not make it the box's own. A folder is shown by the box's own listing.
@@ -81,7 +61,7 @@ bool may_hold_foreign_text(const std::string& path) {
     };
     const bool is_named_as_page = file->ends_with(".html") || file->ends_with(".htm");
     return is_within(paths::kCacheFolder) || is_within("/proc") || (is_within("/tmp") && !is_named_as_page) ||
-           (lies_in(*file, paths::kDownloadFolder) && !is_directory(*file));
+           (lies_within(*file, paths::kDownloadFolder) && !is_directory(*file));
 }
 
 // The file behind a URL of the drives' web server, which serves the drives' folder as it is.

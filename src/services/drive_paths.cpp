@@ -80,20 +80,6 @@ bool same_file_system(const std::string& a, const std::string& b) {
     return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev;
 }
 
-bool lies_within(const std::string& path, const std::string& folder) {
-    // By identity, not by name: a FAT drive ignores case, and one drive may be mounted twice.
-    struct stat wanted {};
-    if (stat(folder.c_str(), &wanted) != 0) return false;
-    for (std::string step = real_path(path).value_or(""); !step.empty(); step = parent_of(step)) {
-        struct stat status {};
-        if (stat(step.c_str(), &status) == 0 && status.st_dev == wanted.st_dev &&
-            status.st_ino == wanted.st_ino) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string without_final_slash(std::string_view path) {
     return std::string(path.substr(0, path.find_last_not_of('/') + 1));
 }

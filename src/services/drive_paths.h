@@ -25,9 +25,6 @@ std::string_view drive_root(std::string_view path);
 bool samerootdrive(std::string_view a, std::string_view b);
 bool same_file_system(const std::string& a, const std::string& b);
 
-// Whether `path` is `folder` or lies somewhere below it, once links are followed.
-bool lies_within(const std::string& path, const std::string& folder);
-
 // These pass over the slash that ends a folder's path.
 std::string without_final_slash(std::string_view path);
 std::string parent_of(std::string_view path);
