@@ -28,7 +28,9 @@ constexpr size_t kScriptMemory = 12 * kMebibyte;
 
 // Bytes that arrive. A link may lead to a film, and on the device /tmp is memory.
 constexpr size_t kLongestDocument = 16 * kMebibyte;    // of a page, a script or a style sheet
-constexpr size_t kLongestPicture = 8 * kMebibyte;      // of one picture file, fetched or local
+constexpr size_t kLongestPicture = 8 * kMebibyte;      // of one picture that is fetched
+// Of a picture file that is read, which is read a piece at a time: a photo from a camera may be this large.
+constexpr size_t kLongestPictureFile = 64 * kMebibyte;
 constexpr size_t kLongestScriptFile = 32 * kMebibyte;  // of a script file that a page names by its path
 constexpr size_t kLongestWrittenText = 4 * kMebibyte;  // of all that a page's scripts write into its document
 constexpr size_t kLongestWaitingCode = 8 * kMebibyte;  // of the code that a page's timers hold, together
