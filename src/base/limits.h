@@ -42,6 +42,8 @@ constexpr size_t kLongestServiceAnswer = 64 * kKibibyte;  // of the streaming-TV
 constexpr long long kPixelsPerPainting = 100'000'000;  // about a hundred screens
 constexpr long long kStyleBytesPerCompile = 8 * kMebibyte;
 constexpr long long kTreeBytesPerWalk = 16 * kMebibyte;
+// Of a progressive JPEG, each of which goes over every block of the picture. Encoders send about ten.
+constexpr int kScansOfAPicture = 100;
 
 // Time.
 constexpr std::chrono::milliseconds kScriptTime{5000};  // of one run of a page's scripts
