@@ -681,13 +681,26 @@ std::vector<float> cosines_for(int kept) {
     return cosines;
 }
 
+// Halves round up, as other decoders have it, so that a picture looks the same whichever reads it.
+uint8_t to_sample(int64_t value) {
+    return static_cast<uint8_t>(std::clamp<int64_t>(value + 128, 0, UINT8_MAX));
+}
+
 uint8_t to_sample(float value) {
-    return static_cast<uint8_t>(std::clamp(std::lround(value + 128.0F), 0L, 255L));
+    return to_sample(static_cast<int64_t>(std::floor(value + 0.5F)));
 }
 
 // One block into `kept` x `kept` samples, at `into` in rows `stride` apart.
 void transform(std::span<const int16_t> values, const Component& component, const std::vector<float>& cosines,
                int kept, uint8_t* into, size_t stride) {
+    // A block of one colour is common in photos, and is found exactly so.
+    if (std::ranges::all_of(values.subspan(1), [](int16_t value) { return value == 0; })) {
+        constexpr int kScale = 3;  // the transform of eight divides by eight
+        const uint8_t sample =
+            to_sample((int64_t{values[0]} * component.quant[0] + (1 << (kScale - 1))) >> kScale);
+        for (int y = 0; y < kept; ++y) std::fill_n(into + y * stride, kept, sample);
+        return;
+    }
     std::array<float, kCoefficients> rows{};  // each row of frequencies made into samples across
     for (int v = 0; v < kept; ++v) {
         for (int x = 0; x < kept; ++x) {
@@ -708,13 +721,17 @@ void transform(std::span<const int16_t> values, const Component& component, cons
     }
 }
 
+// In the fixed point of the format's own definition, with halves rounded up.
 Channels from_ycc(int luma, int blue, int red) {
-    const auto clamp = [](double value) {
-        return static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L));
-    };
-    return {.red = clamp(luma + 1.402 * (red - 128)),
-            .green = clamp(luma - 0.344136 * (blue - 128) - 0.714136 * (red - 128)),
-            .blue = clamp(luma + 1.772 * (blue - 128))};
+    constexpr int kBits = 16;
+    constexpr auto fixed = [](double value) { return static_cast<int>(value * (1 << kBits) + 0.5); };
+    constexpr int kHalf = 1 << (kBits - 1);
+    const int cb = blue - 128;
+    const int cr = red - 128;
+    const auto clamp = [](int value) { return static_cast<uint8_t>(std::clamp<int>(value, 0, UINT8_MAX)); };
+    return {.red = clamp(luma + ((fixed(1.402) * cr + kHalf) >> kBits)),
+            .green = clamp(luma + ((-fixed(0.34414) * cb - fixed(0.71414) * cr + kHalf) >> kBits)),
+            .blue = clamp(luma + ((fixed(1.772) * cb + kHalf) >> kBits))};
 }
 
 Colour Decoder::colour_at(const std::array<const uint8_t*, kMostComponents>& samples) const {
