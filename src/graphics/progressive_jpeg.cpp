@@ -721,17 +721,20 @@ void transform(std::span<const int16_t> values, const Component& component, cons
     }
 }
 
-// In the fixed point of the format's own definition, with halves rounded up.
+// In fixed point, 1.402, 0.34414, 0.71414 and 1.772 times 2^16, with halves rounded up.
 Channels from_ycc(int luma, int blue, int red) {
     constexpr int kBits = 16;
-    constexpr auto fixed = [](double value) { return static_cast<int>(value * (1 << kBits) + 0.5); };
     constexpr int kHalf = 1 << (kBits - 1);
+    constexpr int kRedOfCr = 91881;
+    constexpr int kGreenOfCb = 22554;
+    constexpr int kGreenOfCr = 46802;
+    constexpr int kBlueOfCb = 116130;
     const int cb = blue - 128;
     const int cr = red - 128;
     const auto clamp = [](int value) { return static_cast<uint8_t>(std::clamp<int>(value, 0, UINT8_MAX)); };
-    return {.red = clamp(luma + ((fixed(1.402) * cr + kHalf) >> kBits)),
-            .green = clamp(luma + ((-fixed(0.34414) * cb - fixed(0.71414) * cr + kHalf) >> kBits)),
-            .blue = clamp(luma + ((fixed(1.772) * cb + kHalf) >> kBits))};
+    return {.red = clamp(luma + ((kRedOfCr * cr + kHalf) >> kBits)),
+            .green = clamp(luma + ((-kGreenOfCb * cb - kGreenOfCr * cr + kHalf) >> kBits)),
+            .blue = clamp(luma + ((kBlueOfCb * cb + kHalf) >> kBits))};
 }
 
 Colour Decoder::colour_at(const std::array<const uint8_t*, kMostComponents>& samples) const {
