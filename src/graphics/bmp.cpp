@@ -4,6 +4,7 @@
 #include <bit>
 #include <climits>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/colour.h"
@@ -32,6 +33,9 @@ constexpr size_t kMasksWithout = 3;
 constexpr size_t kMasksWithAlpha = 4;
 constexpr int kPaletteEntryBytes = 4;
 constexpr int kHeaderSizes[] = {40, 52, 56, 108, 124};
+// All that comes before the pixels: the longest header, masks after it and the largest palette.
+constexpr size_t kLongestStart =
+    kHeaderStart + 124 + kMasksWithAlpha * sizeof(uint32_t) + (size_t{1} << CHAR_BIT) * kPaletteEntryBytes;
 constexpr int kPaletteDepths[] = {1, 4, 8};
 constexpr int kMaskedDepths[] = {16, 32};
 constexpr int kDirectDepths[] = {16, 24, 32};
@@ -93,7 +97,8 @@ std::optional<Masks> masks_of(std::string_view file, uint32_t header_size, uint3
     return Masks{mask(0), mask(1), mask(2), has_alpha ? mask(3) : Mask{}};
 }
 
-std::optional<Header> read_header(std::string_view file) {
+// `file` is what comes before the pixels, or as much of it as there is; `size` is that of the whole.
+std::optional<Header> read_header(std::string_view file, size_t size) {
     const uint32_t header_size = field(file, kHeaderSize);
     const uint32_t compression = field(file, kCompression);
     const int depth = static_cast<int>(field(file, kDepth));
@@ -126,8 +131,8 @@ std::optional<Header> read_header(std::string_view file) {
     header.row_bytes =
         (int64_t{width} * depth + kRowAlignmentBits - 1) / kRowAlignmentBits * (kRowAlignmentBits / CHAR_BIT);
     if (header.pixels < header.palette + size_t{kPaletteEntryBytes} * header.palette_entries ||
-        header.pixels > file.size() ||
-        header.row_bytes > static_cast<int64_t>(file.size() - header.pixels) / header.size.height) {
+        header.pixels > size ||
+        header.row_bytes > static_cast<int64_t>(size - header.pixels) / header.size.height) {
         return std::nullopt;
     }
     return header;
@@ -160,24 +165,33 @@ std::vector<Colour> palette_of(std::string_view file, const Header& header) {
     return palette;
 }
 
+std::optional<Header> read_header(PictureFile& file, std::string& start) {
+    start.resize(std::min(file.size(), kLongestStart));
+    start.resize(file.read(start));
+    return read_header(start, file.size());
+}
+
 }  // namespace
 
-std::optional<Size> bmp_size(std::string_view file) {
-    const std::optional<Header> header = read_header(file);
+std::optional<Size> bmp_size(PictureFile& file) {
+    std::string start;
+    const std::optional<Header> header = read_header(file, start);
     return header ? std::optional(header->size) : std::nullopt;
 }
 
-Pixmap decode_bmp(std::string_view file, Size size) {
-    const std::optional<Header> header = read_header(file);
+// Each row is sought out, so that a file stored from the bottom up is read in reverse.
+Pixmap decode_bmp(PictureFile& file, Size /*own*/, Size size) {
+    std::string start;
+    const std::optional<Header> header = read_header(file, start);
     if (!header) return {};
     const std::vector<Colour> palette =
-        header->palette_entries ? palette_of(file, *header) : std::vector<Colour>();
+        header->palette_entries ? palette_of(start, *header) : std::vector<Colour>();
+    std::string row(static_cast<size_t>(header->row_bytes), '\0');
     std::vector<Colour> colours(header->size.width);
     Shrinker shrinker(header->size, size);
     for (int y = 0; y < header->size.height; ++y) {
-        const int stored = header->top_down ? y : header->size.height - 1 - y;
-        const std::string_view row =
-            file.substr(header->pixels + stored * header->row_bytes, header->row_bytes);
+        const size_t stored = header->top_down ? y : header->size.height - 1 - y;
+        if (!file.seek(header->pixels + stored * row.size()) || file.read(row) < row.size()) return {};
         for (int x = 0; x < header->size.width; ++x) {
             const uint32_t pixel = pixel_at(row, x, header->depth);
             colours[x] = palette.empty() ? colour_from(header->masks, pixel) : palette[pixel];

@@ -3,16 +3,17 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
+#include "graphics/picture_file.h"
 #include "graphics/surface.h"
 
 namespace vexa {
 
-// Nothing for a file that is cut short, malformed or of a kind not listed above.
-std::optional<Size> bmp_size(std::string_view file);
+// Nothing for a file that is cut short, malformed or of a kind not listed above. The file must be at its
+// start, and is left anywhere.
+std::optional<Size> bmp_size(PictureFile& file);
 
 // The result is `size` large; `size` must be no larger than the picture.
-Pixmap decode_bmp(std::string_view file, Size size);
+Pixmap decode_bmp(PictureFile& file, Size own, Size size);
 
 }  // namespace vexa

@@ -30,10 +30,9 @@ struct CloseGif {
 };
 
 int read_bytes(GifFileType* gif, GifByteType* buffer, int wanted) {
-    auto& rest = *static_cast<std::string_view*>(gif->UserData);
-    const size_t count = rest.copy(reinterpret_cast<char*>(buffer), wanted);
-    rest.remove_prefix(count);
-    return static_cast<int>(count);
+    auto& file = *static_cast<PictureFile*>(gif->UserData);
+    return static_cast<int>(
+        file.read({reinterpret_cast<char*>(buffer), static_cast<size_t>(std::max(wanted, 0))}));
 }
 
 // Only one kind of extension matters: that which names the transparent colour.
@@ -79,7 +78,7 @@ struct Opened {
 };
 
 // Some writers give a canvas that is smaller than the frame.
-std::optional<Opened> open_gif(std::string_view& file) {
+std::optional<Opened> open_gif(PictureFile& file) {
     Opened opened{.gif = Gif(DGifOpen(&file, read_bytes, nullptr))};
     GifFileType* gif = opened.gif.get();
     if (!gif || !find_first_frame(*gif, opened.control)) return std::nullopt;
@@ -133,12 +132,12 @@ bool read_plain(GifFileType& gif, const Palette& palette, Size canvas, Shrinker&
 
 }  // namespace
 
-std::optional<Size> gif_size(std::string_view file) {
+std::optional<Size> gif_size(PictureFile& file) {
     const std::optional<Opened> opened = open_gif(file);
     return opened ? std::optional(opened->canvas) : std::nullopt;
 }
 
-Pixmap decode_gif(std::string_view file, Size size) {
+Pixmap decode_gif(PictureFile& file, Size /*own*/, Size size) {
     const std::optional<Opened> opened = open_gif(file);
     if (!opened) return {};
     GifFileType& gif = *opened->gif;

@@ -3,16 +3,17 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
+#include "graphics/picture_file.h"
 #include "graphics/surface.h"
 
 namespace vexa {
 
-// The size of the canvas of the first frame. Nothing for a file that is malformed there.
-std::optional<Size> gif_size(std::string_view file);
+// The size of the canvas of the first frame. Nothing for a file that is malformed there. The file must be at
+// its start, and is left anywhere.
+std::optional<Size> gif_size(PictureFile& file);
 
 // The first frame, `size` large; empty if that is damaged or too large.
-Pixmap decode_gif(std::string_view file, Size size);
+Pixmap decode_gif(PictureFile& file, Size own, Size size);
 
 }  // namespace vexa

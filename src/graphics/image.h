@@ -8,8 +8,8 @@
 
 namespace vexa {
 
-// Nothing unless the path names a regular file of at most kLongestPicture with a sound header of a picture of
-// at most kMaxSurfacePixels. The file is read but not decoded.
+// Nothing unless the path names a regular file with a sound header of a picture of at most kMaxSurfacePixels.
+// Only its first kLongestPictureFile bytes count. The file is read a piece at a time, but not decoded.
 std::optional<Size> image_size(const std::string& path);
 
 // Empty unless image_size would give a size and the whole picture is sound. It is decoded at the size it is

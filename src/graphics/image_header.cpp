@@ -3,70 +3,66 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <string_view>
 
 #include "base/text.h"
 
 namespace vexa {
 namespace {
 
-struct Field {
-    size_t offset;
-    size_t bytes;
-
-    size_t end() const { return offset + bytes; }
-};
-
 // Bytes beyond the end count as zeros.
-uint8_t byte_at(std::string_view data, size_t offset) {
-    return offset < data.size() ? data[offset] : 0;
-}
-
-int64_t big_endian(std::string_view data, Field field) {
+int64_t big_endian(PictureFile& file, int bytes) {
     int64_t value = 0;
-    for (size_t at = field.offset; at < field.end(); ++at) value = value << CHAR_BIT | byte_at(data, at);
+    for (int count = 0; count < bytes; ++count) value = value << CHAR_BIT | std::max(file.next_byte(), 0);
     return value;
-}
-
-// False if there are not that many bytes.
-bool skip(std::string_view& data, int64_t bytes) {
-    if (bytes > std::ssize(data)) return false;
-    data.remove_prefix(bytes);
-    return true;
 }
 
 namespace png {
 constexpr size_t kSignatureSize = 8;
-constexpr int kChunkOverhead = 12;
-constexpr Field kLength = {0, 4};
-constexpr Field kType = {4, 4};
-constexpr Field kWidth = {8, 4};
-constexpr Field kHeight = {12, 4};
+constexpr size_t kChunkOverhead = 12;  // its length, its type and the check that follows it
+constexpr int kLengthBytes = 4;
+constexpr size_t kTypeBytes = 4;
+constexpr int kSideBytes = 4;
 
-bool is_chunk(std::string_view data, std::string_view type) {
-    return data.size() >= kChunkOverhead && data.substr(kType.offset, kType.bytes) == type;
+// A chunk counts only if the file holds all of its overhead. The file is left after its type.
+std::optional<std::string> chunk_type(PictureFile& file, int64_t& length) {
+    if (file.size() - file.offset() < kChunkOverhead) return std::nullopt;
+    length = big_endian(file, kLengthBytes);
+    std::string type(kTypeBytes, '\0');
+    file.read(type);
+    return type;
 }
 }  // namespace png
 
 namespace jpeg {
-constexpr int kMarkerSize = 2;
-constexpr uint8_t kMarkerLead = 0xFF;
-constexpr uint8_t kStartOfScan = 0xDA;
-constexpr std::string_view kEndOfImage = "\xFF\xD9";
+constexpr int kMarkerLead = 0xFF;
+constexpr int kStartOfScan = 0xDA;
+constexpr int kEndOfImage = 0xD9;
 constexpr std::string_view kFrameMarkers = "\xC0\xC1\xC2\xC3\xC5\xC6\xC7\xC9\xCA\xCB\xCD\xCE\xCF";
 constexpr std::string_view kBareMarkers = "\x01\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD7\xD8\xD9";  // without a length
-constexpr Field kLength = {2, 2};
-constexpr Field kHeight = {5, 2};
-constexpr Field kWidth = {7, 2};
+constexpr int kLengthBytes = 2;
+constexpr int kSideBytes = 2;
 
-bool is_among(uint8_t marker, std::string_view markers) {
+bool is_among(int marker, std::string_view markers) {
     return markers.find(static_cast<char>(marker)) != kNotFound;
 }
 
-// Decoders pass over stray bytes and padding between segments, so this must too.
-bool find_marker(std::string_view& data) {
-    for (; data.size() >= kMarkerSize; data.remove_prefix(1)) {
-        const uint8_t code = byte_at(data, 1);
-        if (byte_at(data, 0) == kMarkerLead && code != 0 && code != kMarkerLead) return true;
+// Decoders pass over stray bytes and padding between segments, so this must too. The code of the next
+// marker, with the file after it, or -1 at the end.
+int next_marker(PictureFile& file) {
+    for (int byte = file.next_byte(); byte >= 0;) {
+        const int code = file.next_byte();
+        if (byte == kMarkerLead && code > 0 && code != kMarkerLead) return code;
+        byte = code;
+    }
+    return -1;
+}
+
+bool has_end(PictureFile& file) {
+    for (int byte = file.next_byte(); byte >= 0;) {
+        const int next = file.next_byte();
+        if (byte == kMarkerLead && next == kEndOfImage) return true;
+        byte = next;
     }
     return false;
 }
@@ -74,26 +70,34 @@ bool find_marker(std::string_view& data) {
 
 }  // namespace
 
-std::optional<Size> png_size(std::string_view file) {
-    if (!skip(file, png::kSignatureSize) || !png::is_chunk(file, "IHDR")) return std::nullopt;
-    const Size size = {bounded(big_endian(file, png::kWidth)), bounded(big_endian(file, png::kHeight))};
-    while (!png::is_chunk(file, "IEND")) {
-        if (!skip(file, png::kChunkOverhead + big_endian(file, png::kLength))) return std::nullopt;
+std::optional<Size> png_size(PictureFile& file) {
+    int64_t length = 0;
+    if (!file.skip(png::kSignatureSize) || png::chunk_type(file, length) != "IHDR") return std::nullopt;
+    // Braces read the width first.
+    const Size size = {bounded(big_endian(file, png::kSideBytes)),
+                       bounded(big_endian(file, png::kSideBytes))};
+    for (size_t chunk = png::kSignatureSize;;) {
+        if (!file.seek(chunk)) return std::nullopt;
+        const std::optional<std::string> type = png::chunk_type(file, length);
+        if (!type) return std::nullopt;
+        if (*type == "IEND") return size;
+        chunk += png::kChunkOverhead + static_cast<size_t>(length);
     }
-    return size;
 }
 
-std::optional<Size> jpeg_size(std::string_view file) {
+std::optional<Size> jpeg_size(PictureFile& file) {
     std::optional<Size> size;
-    while (jpeg::find_marker(file)) {
-        const uint8_t marker = byte_at(file, 1);
-        if (marker == jpeg::kStartOfScan) return contains(file, jpeg::kEndOfImage) ? size : std::nullopt;
+    for (int marker = jpeg::next_marker(file); marker >= 0; marker = jpeg::next_marker(file)) {
+        if (marker == jpeg::kStartOfScan) return jpeg::has_end(file) ? size : std::nullopt;
+        if (jpeg::is_among(marker, jpeg::kBareMarkers)) continue;
+        const size_t segment = file.offset();
+        const int64_t length = big_endian(file, jpeg::kLengthBytes);
         if (!size && jpeg::is_among(marker, jpeg::kFrameMarkers)) {
-            size = {bounded(big_endian(file, jpeg::kWidth)), bounded(big_endian(file, jpeg::kHeight))};
+            file.skip(1);  // the precision of the samples
+            const int64_t height = big_endian(file, jpeg::kSideBytes);
+            size = {bounded(big_endian(file, jpeg::kSideBytes)), bounded(height)};
         }
-        const int64_t length =
-            jpeg::is_among(marker, jpeg::kBareMarkers) ? 0 : big_endian(file, jpeg::kLength);
-        if (!skip(file, jpeg::kMarkerSize + length)) break;
+        if (!file.seek(segment + length)) break;
     }
     return std::nullopt;
 }

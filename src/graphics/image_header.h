@@ -3,14 +3,15 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "base/geometry.h"
+#include "graphics/picture_file.h"
 
 namespace vexa {
 
-// The file must begin with the format's signature. Each gives nothing for one that is cut short or malformed.
-std::optional<Size> png_size(std::string_view file);
-std::optional<Size> jpeg_size(std::string_view file);
+// The file must be at its start, which is the format's signature. Each gives nothing for one that is cut
+// short or malformed, and leaves the file anywhere.
+std::optional<Size> png_size(PictureFile& file);
+std::optional<Size> jpeg_size(PictureFile& file);
 
 }  // namespace vexa

@@ -5,6 +5,7 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include <array>
 #include <csetjmp>
 #include <vector>
 
@@ -32,9 +33,57 @@ void warn(j_common_ptr decoder, int level) {
     if (level < 0 && decoder->err->msg_code == JWRN_JPEG_EOF) fail(decoder);
 }
 
+// libjpeg's own sources read from a stdio stream, which would not stop at kLongestPictureFile, or from
+// memory, which would hold the whole file.
+struct Source {
+    static constexpr size_t kPieceBytes = 4 * kKibibyte;
+
+    jpeg_source_mgr manager{};
+    PictureFile* file = nullptr;
+    std::array<JOCTET, kPieceBytes> piece{};
+};
+
+Source& source_of(j_decompress_ptr decoder) {
+    return *reinterpret_cast<Source*>(decoder->src);
+}
+
+void start_source(j_decompress_ptr /*decoder*/) {}
+
+// At the end, as libjpeg's own sources do, an end marker is given with a warning; `warn` stops there.
+boolean fill_source(j_decompress_ptr decoder) {
+    Source& source = source_of(decoder);
+    size_t count = source.file->read({reinterpret_cast<char*>(source.piece.data()), source.piece.size()});
+    if (count == 0) {
+        WARNMS(decoder, JWRN_JPEG_EOF);
+        source.piece[0] = UINT8_MAX;
+        source.piece[1] = JPEG_EOI;
+        count = 2;
+    }
+    source.manager.next_input_byte = source.piece.data();
+    source.manager.bytes_in_buffer = count;
+    return TRUE;
+}
+
+// What lies beyond the end is found missing by the next fill.
+void skip_source(j_decompress_ptr decoder, long count) {
+    jpeg_source_mgr& manager = source_of(decoder).manager;
+    if (count <= 0) return;
+    const size_t bytes = static_cast<size_t>(count);
+    if (bytes <= manager.bytes_in_buffer) {
+        manager.next_input_byte += bytes;
+        manager.bytes_in_buffer -= bytes;
+        return;
+    }
+    source_of(decoder).file->skip(bytes - manager.bytes_in_buffer);
+    manager.bytes_in_buffer = 0;
+}
+
+void stop_source(j_decompress_ptr /*decoder*/) {}
+
 struct Decoder {
     jpeg_decompress_struct info{};
     Errors errors;
+    Source source;
 
     Decoder() {
         info.err = jpeg_std_error(&errors.manager);
@@ -73,13 +122,24 @@ unsigned reduction_for(Size own, Size size) {
     return reduction;
 }
 
+void read_through(Decoder& decoder, PictureFile& file) {
+    jpeg_source_mgr& manager = decoder.source.manager;
+    manager.init_source = start_source;
+    manager.fill_input_buffer = fill_source;
+    manager.skip_input_data = skip_source;
+    manager.resync_to_restart = jpeg_resync_to_restart;
+    manager.term_source = stop_source;
+    decoder.source.file = &file;
+    decoder.info.src = &manager;
+}
+
 // The buffers are the caller's, since an error jumps back out of here.
-bool read_header(Decoder& decoder, std::string_view file, Size own, Size size) {
+bool read_header(Decoder& decoder, PictureFile& file, Size own, Size size) {
     jpeg_decompress_struct& info = decoder.info;
     if (setjmp(decoder.errors.exit)) return false;
     jpeg_create_decompress(&info);
     info.mem->max_memory_to_use = static_cast<long>(kDecodedPictureMemory);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.data()), file.size());
+    read_through(decoder, file);
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
     if (static_cast<int>(info.image_width) != own.width ||
         static_cast<int>(info.image_height) != own.height) {
@@ -108,7 +168,7 @@ bool read_rows(Decoder& decoder, std::vector<JSAMPLE>& samples, std::vector<Colo
 
 }  // namespace
 
-Pixmap decode_jpeg(std::string_view file, Size own, Size size) {
+Pixmap decode_jpeg(PictureFile& file, Size own, Size size) {
     Decoder decoder;
     if (!read_header(decoder, file, own, size)) return {};
     const jpeg_decompress_struct& info = decoder.info;

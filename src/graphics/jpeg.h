@@ -1,14 +1,13 @@
 // JPEG files, decoded here with libjpeg a row at a time, and already smaller where the file allows it.
 #pragma once
 
-#include <string_view>
-
+#include "graphics/picture_file.h"
 #include "graphics/surface.h"
 
 namespace vexa {
 
-// `file` has a sound header of a picture of size `own`; the result is `size` large, and empty if the file
-// is damaged, cut short or would need more than the pictures' share of memory.
-Pixmap decode_jpeg(std::string_view file, Size own, Size size);
+// `file`, at its start, has a sound header of a picture of size `own`; the result is `size` large, and empty
+// if the file is damaged, cut short or would need more than the pictures' share of memory.
+Pixmap decode_jpeg(PictureFile& file, Size own, Size size);
 
 }  // namespace vexa

@@ -28,10 +28,8 @@ struct Reader {
 };
 
 void read_bytes(png_structp png, png_bytep into, size_t count) {
-    auto& rest = *static_cast<std::string_view*>(png_get_io_ptr(png));
-    if (rest.size() < count) png_error(png, "cut short");
-    rest.copy(reinterpret_cast<char*>(into), count);
-    rest.remove_prefix(count);
+    auto& file = *static_cast<PictureFile*>(png_get_io_ptr(png));
+    if (file.read({reinterpret_cast<char*>(into), count}) < count) png_error(png, "cut short");
 }
 
 // Whatever the file holds becomes 8-bit red, green, blue and alpha.
@@ -99,14 +97,17 @@ bool read_rows(Reader& reader, Size own, std::vector<png_byte>& bytes, std::vect
 
 void ignore(png_structp /*png*/, png_const_charp /*message*/) {}
 
-bool is_interlaced(std::string_view file) {
-    constexpr size_t kInterlaceMethod = 28;  // in the header, which the caller has checked
-    return file.size() > kInterlaceMethod && file[kInterlaceMethod] != 0;
+// In the header, which the caller has checked.
+bool is_interlaced(PictureFile& file) {
+    constexpr size_t kInterlaceMethod = 28;
+    const bool interlaced = file.seek(kInterlaceMethod) && file.next_byte() > 0;
+    file.seek(0);
+    return interlaced;
 }
 
 }  // namespace
 
-Pixmap decode_png(std::string_view file, Size own, Size size) {
+Pixmap decode_png(PictureFile& file, Size own, Size size) {
     Reader reader;
     if (!reader.info) return {};
     png_set_error_fn(reader.png, nullptr, fail, ignore);

@@ -1,14 +1,13 @@
 // PNG files, decoded here with libpng a row at a time, so that they can be made smaller as they come.
 #pragma once
 
-#include <string_view>
-
+#include "graphics/picture_file.h"
 #include "graphics/surface.h"
 
 namespace vexa {
 
-// `file` has a sound header of a picture of size `own`; the result is `size` large, and empty if the file
-// is damaged.
-Pixmap decode_png(std::string_view file, Size own, Size size);
+// `file`, at its start, has a sound header of a picture of size `own`; the result is `size` large, and empty
+// if the file is damaged.
+Pixmap decode_png(PictureFile& file, Size own, Size size);
 
 }  // namespace vexa

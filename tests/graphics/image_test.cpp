@@ -93,6 +93,37 @@ TEST_F(Image, PicturesBeyondTheLimitAreRefused) {
     EXPECT_FALSE(decode(sample("plain.gif").replace(6, 4, "\x01\x10\x00\x10"sv)));
 }
 
+// As many rows as fill more than one piece of what is read at a time.
+TEST_F(Image, BitmapsTallerThanAPieceAreReadInEitherOrder) {
+    constexpr Size kSize = {64, 300};
+    constexpr int kHeaderBytes = 54;
+    const auto little = [](uint32_t value, int bytes = 4) {
+        std::string text;
+        for (int at = 0; at < bytes; ++at) text += static_cast<char>(value >> (CHAR_BIT * at));
+        return text;
+    };
+    for (const bool top_down : {false, true}) {
+        SCOPED_TRACE(top_down ? "top-down" : "bottom-up");
+        const int height = top_down ? -kSize.height : kSize.height;
+        std::string file = "BM" + little(0) + little(0) + little(kHeaderBytes) + little(40) +
+                           little(kSize.width) + little(static_cast<uint32_t>(height)) + little(1, 2) +
+                           little(24, 2) + std::string(24, '\0');
+        for (int stored = 0; stored < kSize.height; ++stored) {
+            const int y = top_down ? stored : kSize.height - 1 - stored;
+            for (int x = 0; x < kSize.width; ++x) file += {'\0', static_cast<char>(x), static_cast<char>(y)};
+        }
+        put_file("/tmp/picture", file);
+        const Pixmap picture = load_image("/tmp/picture");
+        ASSERT_EQ(picture.size(), kSize);
+        const host::Picture pixels = pixels_of(picture);
+        for (int y = 0; y < kSize.height; ++y) {
+            const Channels pixel = channels_of(pixels.at(y % kSize.width, y));
+            ASSERT_EQ(pixel.red, y % 256) << "row " << y;
+            ASSERT_EQ(pixel.green, y % kSize.width) << "row " << y;
+        }
+    }
+}
+
 TEST_F(Image, OnlyRegularFilesAreRead) {
     ASSERT_EQ(mkfifo("/tmp/pipe.png", 0600), 0);
     for (const char* path : {"", "/tmp", "/tmp/missing", "/tmp/pipe.png", "/dev/zero"}) {
