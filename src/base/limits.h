@@ -27,8 +27,8 @@ constexpr size_t kParsedTreeMemory = 16 * kMebibyte;
 constexpr size_t kScriptMemory = 12 * kMebibyte;
 
 // Bytes that arrive. A link may lead to a film, and on the device /tmp is memory.
-constexpr size_t kLongestDocument = 16 * kMebibyte;    // of a page, a script or a style sheet
-constexpr size_t kLongestPicture = 8 * kMebibyte;      // of one picture that is fetched
+constexpr size_t kLongestDocument = 16 * kMebibyte;  // of a page, a script or a style sheet
+constexpr size_t kLongestPicture = 8 * kMebibyte;    // of one picture that is fetched
 // Of a picture file that is read, which is read a piece at a time: a photo from a camera may be this large.
 constexpr size_t kLongestPictureFile = 64 * kMebibyte;
 constexpr size_t kLongestScriptFile = 32 * kMebibyte;  // of a script file that a page names by its path
@@ -44,6 +44,10 @@ constexpr long long kStyleBytesPerCompile = 8 * kMebibyte;
 constexpr long long kTreeBytesPerWalk = 16 * kMebibyte;
 // Of a progressive JPEG, each of which goes over every block of the picture. Encoders send about ten.
 constexpr int kScansOfAPicture = 100;
+// Of a picture at its own size, however small it is shown: every pixel is read, and every column has a place
+// while the rows shrink. A JPEG's or a GIF's header can give no longer side.
+constexpr long long kPicturePixels = 64'000'000;
+constexpr int kLongestPictureSide = 65'535;
 
 // Time.
 constexpr std::chrono::milliseconds kScriptTime{5000};  // of one run of a page's scripts

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/limits.h"
 #include "graphics/bmp.h"
 #include "graphics/gif.h"
 #include "graphics/image_header.h"
@@ -38,6 +39,13 @@ const Format* format_of(PictureFile& file) {
     return format == std::end(kFormats) ? nullptr : format;
 }
 
+// Every pixel is read, and each column is kept while the rows shrink, so the work grows with the own size
+// even where the result is small.
+bool within_the_work(Size size) {
+    return !size.empty() && size.width <= kLongestPictureSide && size.height <= kLongestPictureSide &&
+           int64_t{size.width} * size.height <= kPicturePixels;
+}
+
 struct File {
     const Format* format = nullptr;
     PictureFile picture;
@@ -50,7 +58,7 @@ std::optional<File> read_picture(const std::string& path) {
     const Format* format = picture ? format_of(*picture) : nullptr;
     if (!format || !picture->seek(0)) return std::nullopt;
     const std::optional<Size> size = format->size_of(*picture);
-    if (!size || !fits_a_surface(*size) || !picture->seek(0)) return std::nullopt;
+    if (!size || !within_the_work(*size) || !picture->seek(0)) return std::nullopt;
     return File{.format = format, .picture = std::move(*picture), .size = *size};
 }
 
@@ -72,8 +80,9 @@ std::optional<Size> image_size(const std::string& path) {
 Pixmap load_image(const std::string& path, std::optional<Size> drawn) {
     std::optional<File> file = read_picture(path);
     if (!file) return {};
-    Pixmap picture =
-        file->format->decode(file->picture, file->size, decoded_size(file->size, drawn.value_or(file->size)));
+    const Size size = decoded_size(file->size, drawn.value_or(file->size));
+    if (!fits_a_surface(size)) return {};
+    Pixmap picture = file->format->decode(file->picture, file->size, size);
     const Alpha alpha = alpha_of(picture);
     return Pixmap(picture.release(), alpha);
 }

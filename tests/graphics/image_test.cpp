@@ -87,10 +87,26 @@ TEST_F(Image, FilesCutShortAreRefusedAndDamagedOnesDoNoHarm) {
     }
 }
 
-TEST_F(Image, PicturesBeyondTheLimitAreRefused) {
-    std::string jpeg = sample("plain.jpg");
-    EXPECT_FALSE(decode(jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, "\x10\x01\x10\x00"sv)));
-    EXPECT_FALSE(decode(sample("plain.gif").replace(6, 4, "\x01\x10\x00\x10"sv)));
+// The work grows with a picture's own size, and the result must fit a surface.
+TEST_F(Image, PicturesBeyondTheWorkOrASurfaceAreRefused) {
+    const struct {
+        const char* name;
+        std::string_view start;  // of the field that gives the size
+        size_t offset;           // from there
+        std::string_view size;
+        std::optional<Size> own;
+    } cases[] = {
+        {"plain.jpg", "\xFF\xC0", 5, "\x10\x01\x10\x00"sv, Size{4096, 4097}},
+        {"plain.gif", "GIF", 6, "\xFF\xFF\xFF\xFF"sv, std::nullopt},
+        {"opaque.png", "IHDR", 4, "\x00\x01\x00\x00"sv, std::nullopt},
+    };
+    for (const auto& [name, start, offset, size, own] : cases) {
+        SCOPED_TRACE(name);
+        std::string file = sample(name);
+        put_file("/tmp/picture", file.replace(file.find(start) + offset, size.size(), size));
+        EXPECT_EQ(image_size("/tmp/picture"), own);
+        EXPECT_FALSE(load_image("/tmp/picture"));
+    }
 }
 
 // As many rows as fill more than one piece of what is read at a time.
