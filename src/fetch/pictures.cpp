@@ -69,6 +69,13 @@ void make_room(size_t needed) {
     }
 }
 
+// Nothing is given up for what would not fit the share on its own.
+bool make_room_if_it_fits(size_t needed) {
+    if (needed > kDecodedPictureMemory) return false;
+    make_room(needed);
+    return true;
+}
+
 void mark_drawn(const std::shared_ptr<CacheEntry>& entry) {
     auto& pictures = decoded_pictures();
     std::erase_if(pictures, [&](const std::weak_ptr<CacheEntry>& each) { return each.lock() == entry; });
@@ -96,9 +103,11 @@ const Pixmap* decoded(const std::shared_ptr<CacheEntry>& shared, Size drawn) {
     }
     if (memory_of(wanted) > kDecodedPictureMemory) return nullptr;
 
+    // What the decoder works in while it decodes counts with the picture that it makes.
     entry.picture = {};
     make_room(memory_of(wanted));
-    entry.picture = load_image(entry.file, wanted);
+    entry.picture = load_image(entry.file, wanted,
+                               [&](size_t bytes) { return make_room_if_it_fits(memory_of(wanted) + bytes); });
     if (!entry.picture) {
         give_up(entry);
         return nullptr;

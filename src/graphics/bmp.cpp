@@ -180,7 +180,7 @@ std::optional<Size> bmp_size(PictureFile& file) {
 }
 
 // Each row is sought out, so that a file stored from the bottom up is read in reverse.
-Pixmap decode_bmp(PictureFile& file, Size /*own*/, Size size) {
+Pixmap decode_bmp(PictureFile& file, Size /*own*/, Size size, const AskForMemory& /*ask*/) {
     std::string start;
     const std::optional<Header> header = read_header(file, start);
     if (!header) return {};

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "graphics/image.h"
 #include "graphics/picture_file.h"
 #include "graphics/surface.h"
 
@@ -13,7 +14,8 @@ namespace vexa {
 // start, and is left anywhere.
 std::optional<Size> bmp_size(PictureFile& file);
 
-// The result is `size` large; `size` must be no larger than the picture.
-Pixmap decode_bmp(PictureFile& file, Size own, Size size);
+// The result is `size` large; `size` must be no larger than the picture. It needs no working memory beyond
+// a row, and does not ask.
+Pixmap decode_bmp(PictureFile& file, Size own, Size size, const AskForMemory& ask);
 
 }  // namespace vexa

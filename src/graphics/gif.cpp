@@ -9,7 +9,6 @@
 #include <span>
 #include <vector>
 
-#include "base/limits.h"
 #include "graphics/pixels.h"
 #include "graphics/shrinker.h"
 
@@ -101,8 +100,9 @@ bool read_line(GifFileType& gif, const Palette& palette, std::vector<GifPixelTyp
 }
 
 // Rows come in the order of the passes, so the canvas is whole only at the end.
-bool read_interlaced(GifFileType& gif, const Palette& palette, Size canvas, Shrinker& shrinker) {
-    if (memory_of(canvas) > kDecodedPictureMemory) return false;
+bool read_interlaced(GifFileType& gif, const Palette& palette, Size canvas, Shrinker& shrinker,
+                     const AskForMemory& ask) {
+    if (!ask(memory_of(canvas))) return false;
     const Pixmap whole = GrNewClrmap(canvas);
     const Pixels pixels(whole);
     if (!pixels) return false;
@@ -137,13 +137,13 @@ std::optional<Size> gif_size(PictureFile& file) {
     return opened ? std::optional(opened->canvas) : std::nullopt;
 }
 
-Pixmap decode_gif(PictureFile& file, Size /*own*/, Size size) {
+Pixmap decode_gif(PictureFile& file, Size /*own*/, Size size, const AskForMemory& ask) {
     const std::optional<Opened> opened = open_gif(file);
     if (!opened) return {};
     GifFileType& gif = *opened->gif;
     const Palette palette = make_palette(*opened->map, opened->control.TransparentColor);
     Shrinker shrinker(opened->canvas, size);
-    const bool read = gif.Image.Interlace ? read_interlaced(gif, palette, opened->canvas, shrinker)
+    const bool read = gif.Image.Interlace ? read_interlaced(gif, palette, opened->canvas, shrinker, ask)
                                           : read_plain(gif, palette, opened->canvas, shrinker);
     return read ? shrinker.take() : Pixmap();
 }

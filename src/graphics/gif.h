@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "graphics/image.h"
 #include "graphics/picture_file.h"
 #include "graphics/surface.h"
 
@@ -13,7 +14,8 @@ namespace vexa {
 // its start, and is left anywhere.
 std::optional<Size> gif_size(PictureFile& file);
 
-// The first frame, `size` large; empty if that is damaged or too large.
-Pixmap decode_gif(PictureFile& file, Size own, Size size);
+// The first frame, `size` large; empty if that is damaged, or interlaced and refused the memory of its
+// whole canvas.
+Pixmap decode_gif(PictureFile& file, Size own, Size size, const AskForMemory& ask);
 
 }  // namespace vexa

@@ -20,7 +20,7 @@ constexpr size_t kLongestSignature = 8;
 struct Format {
     std::string_view signature;
     std::optional<Size> (*size_of)(PictureFile& file);
-    Pixmap (*decode)(PictureFile& file, Size own, Size size);
+    Pixmap (*decode)(PictureFile& file, Size own, Size size, const AskForMemory& ask);
 };
 
 // Each decoder is given a file whose header has been read here first: decoders trust what it says.
@@ -77,12 +77,16 @@ std::optional<Size> image_size(const std::string& path) {
     return file ? std::optional(file->size) : std::nullopt;
 }
 
-Pixmap load_image(const std::string& path, std::optional<Size> drawn) {
+bool within_the_pictures_share(size_t bytes) {
+    return bytes <= kDecodedPictureMemory;
+}
+
+Pixmap load_image(const std::string& path, std::optional<Size> drawn, const AskForMemory& ask) {
     std::optional<File> file = read_picture(path);
     if (!file) return {};
     const Size size = decoded_size(file->size, drawn.value_or(file->size));
     if (!fits_a_surface(size)) return {};
-    Pixmap picture = file->format->decode(file->picture, file->size, size);
+    Pixmap picture = file->format->decode(file->picture, file->size, size, ask);
     const Alpha alpha = alpha_of(picture);
     return Pixmap(picture.release(), alpha);
 }

@@ -168,7 +168,7 @@ bool read_rows(Decoder& decoder, std::vector<JSAMPLE>& samples, std::vector<Colo
 
 }  // namespace
 
-Pixmap decode_jpeg(PictureFile& file, Size own, Size size) {
+Pixmap decode_jpeg(PictureFile& file, Size own, Size size, const AskForMemory& /*ask*/) {
     Decoder decoder;
     if (!read_header(decoder, file, own, size)) return {};
     const jpeg_decompress_struct& info = decoder.info;

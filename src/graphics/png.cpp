@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/colour.h"
-#include "base/limits.h"
 #include "graphics/shrinker.h"
 
 namespace vexa {
@@ -107,7 +106,7 @@ bool is_interlaced(PictureFile& file) {
 
 }  // namespace
 
-Pixmap decode_png(PictureFile& file, Size own, Size size) {
+Pixmap decode_png(PictureFile& file, Size own, Size size, const AskForMemory& ask) {
     Reader reader;
     if (!reader.info) return {};
     png_set_error_fn(reader.png, nullptr, fail, ignore);
@@ -120,7 +119,7 @@ Pixmap decode_png(PictureFile& file, Size own, Size size) {
         return read_rows(reader, own, bytes, colours, shrinker, nullptr) ? shrinker.take() : Pixmap();
     }
 
-    if (memory_of(own) > kDecodedPictureMemory) return {};
+    if (!ask(memory_of(own))) return {};
     const Pixmap whole = GrNewClrmap(own);
     const Pixels pixels(whole);
     if (!pixels || !read_rows(reader, own, bytes, colours, shrinker, &pixels)) return {};

@@ -4,15 +4,11 @@
 // drawn at needs, and of the others only whether they are zero, which later scans must know.
 #pragma once
 
-#include <functional>
-
+#include "graphics/image.h"
 #include "graphics/picture_file.h"
 #include "graphics/surface.h"
 
 namespace vexa {
-
-// Asked for the working memory of a decoding before it is taken; false if it cannot be had.
-using AskForMemory = std::function<bool(size_t bytes)>;
 
 // `file` is at its start and has a sound header of a progressive picture of size `own`, sent by Huffman
 // codes; the result is `size` large. Empty if the file is damaged or cut short, or needs memory that `ask`

@@ -1,6 +1,9 @@
 #include "fetch/pictures.h"
 
+#include <png.h>
+
 #include <cmath>
+#include <cstdio>
 
 #include "base/files.h"
 #include "base/limits.h"
@@ -25,6 +28,48 @@ protected:
         host::write_png({.width = 4, .height = 1, .pixels = {kBlack + 1, kBlack + 2, kBlack + 3, kBlack + 4}},
                         "/tmp/strip.png");
         return local_picture("/tmp/strip.png");
+    }
+
+    // libpng's simple writer makes no interlaced files.
+    static void write_interlaced_png(const std::string& path, Size size, Colour colour) {
+        FILE* file = std::fopen(path.c_str(), "wb");
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        png_init_io(png, file);
+        png_set_IHDR(png, info, size.width, size.height, CHAR_BIT, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        const Channels channels = channels_of(colour);
+        std::vector<png_byte> row;
+        for (int x = 0; x < size.width; ++x) {
+            row.insert(row.end(), {channels.red, channels.green, channels.blue});
+        }
+        std::vector<png_bytep> rows(size.height, row.data());
+        png_write_image(png, rows.data());
+        png_write_end(png, nullptr);
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+    }
+
+    // Of one colour; drawn at its own size.
+    static ImageRecord& square(const std::string& path, Size size, Colour colour, bool interlaced = false) {
+        if (interlaced) {
+            write_interlaced_png(path, size, colour);
+        } else {
+            host::write_png({.width = size.width,
+                             .height = size.height,
+                             .pixels = std::vector<Colour>(size_t(size.width) * size.height, colour)},
+                            path);
+        }
+        ImageRecord& image = local_picture(path);
+        EXPECT_EQ(check_image(&image), size);
+        image.size = size;
+        return image;
+    }
+
+    // Too large for the share at its own size, and more than half of it.
+    static int share_side() {
+        return static_cast<int>(std::sqrt(kDecodedPictureMemory / sizeof(Colour))) + 1;
     }
 
     static std::string drawn_row(const ImageRecord& image) {
@@ -77,18 +122,8 @@ TEST_F(Pictures, StayDecodedWhileAnyRecordHoldsThem) {
 }
 
 TEST_F(Pictures, AreDecodedAtTheSizeDrawnAndWithinTheirShare) {
-    const auto square = [](const std::string& path, Size size, Colour colour) -> ImageRecord& {
-        host::write_png({.width = size.width,
-                         .height = size.height,
-                         .pixels = std::vector<Colour>(size_t(size.width) * size.height, colour)},
-                        path);
-        ImageRecord& image = local_picture(path);
-        EXPECT_EQ(check_image(&image), size);
-        image.size = size;
-        return image;
-    };
     // Too large for the share at its own size, and then two that each take more than half of it.
-    const int side = static_cast<int>(std::sqrt(kDecodedPictureMemory / sizeof(Colour))) + 1;
+    const int side = share_side();
     ImageRecord& large = square("/tmp/large.png", {side, side}, kBlack + 5);
     ImageRecord& first = square("/tmp/first.png", {side, side / 2 + 1}, kBlack + 6);
     ImageRecord& second = square("/tmp/second.png", {side, side / 2 + 1}, kBlack + 7);
@@ -107,6 +142,23 @@ TEST_F(Pictures, AreDecodedAtTheSizeDrawnAndWithinTheirShare) {
     EXPECT_FALSE(first.entry->picture) << "the ones drawn longest ago go first";
     EXPECT_EQ(drawn_row(first), "6666666666");
     EXPECT_FALSE(second.entry->picture);
+}
+
+// Its rows are whole only after the last pass, so it is read at its own size however small it is shown.
+TEST_F(Pictures, AnInterlacedOneMakesRoomForItsWholeSizeOrIsMissing) {
+    const int side = share_side();
+    ImageRecord& first = square("/tmp/first.png", {side, side / 2 + 1}, kBlack + 6);
+    ImageRecord& fits = square("/tmp/fits.png", {side, side / 2 + 1}, kBlack + 7, true);
+    ImageRecord& beyond = square("/tmp/beyond.png", {side, side}, kBlack + 8, true);
+    fits.size = beyond.size = {10, 1};
+
+    EXPECT_EQ(drawn_row(first), "6666666666");
+    EXPECT_EQ(drawn_row(fits), "7777777777");
+    EXPECT_FALSE(first.entry->picture) << "given up for the room that the other is read in";
+    EXPECT_EQ(drawn_row(first), "6666666666");
+    EXPECT_TRUE(fits.entry->picture) << "shown small, it leaves room for the first";
+    EXPECT_EQ(drawn_row(beyond), "..........");
+    EXPECT_TRUE(first.entry->picture) << "nothing is given up for one that cannot fit";
 }
 
 TEST_F(Pictures, OnlyAFetchedFileIsDeletedForBeingUndecodable) {

@@ -21,6 +21,7 @@ constexpr struct Sample {
     {"alpha.png", Alpha::Mixed},
     {"palette.png", Alpha::Mixed},
     {"keyed.png", Alpha::Mixed},
+    {"interlaced.png", Alpha::Opaque},
     {"plain.jpg", Alpha::Opaque},
     {"progressive.jpg", Alpha::Opaque},
     {"plain.gif", Alpha::Opaque},
@@ -136,6 +137,25 @@ TEST_F(Image, BitmapsTallerThanAPieceAreReadInEitherOrder) {
             const Channels pixel = channels_of(pixels.at(y % kSize.width, y));
             ASSERT_EQ(pixel.red, y % 256) << "row " << y;
             ASSERT_EQ(pixel.green, y % kSize.width) << "row " << y;
+        }
+    }
+}
+
+// An interlaced file's rows are whole only after its last pass.
+TEST_F(Image, OnlyPicturesWhoseRowsComeOutOfOrderAskForTheirWholeSize) {
+    for (const Sample& each : kSamples) {
+        SCOPED_TRACE(each.name);
+        put_file("/tmp/picture", sample(each.name));
+        const bool interlaced = std::string_view(each.name).starts_with("interlaced");
+        for (const bool answer : {false, true}) {
+            std::vector<size_t> asked;
+            const Pixmap picture = load_image("/tmp/picture", Size{4, 4}, [&](size_t bytes) {
+                asked.push_back(bytes);
+                return answer;
+            });
+            EXPECT_EQ(asked,
+                      interlaced ? std::vector{size_t{16} * 16 * sizeof(Colour)} : std::vector<size_t>());
+            EXPECT_EQ(bool(picture), answer || !interlaced);
         }
     }
 }
