@@ -1,11 +1,16 @@
 // What a page may cost the box. However a page is made, the host and the library stay within the box's memory
 // at their peak, the page is shown from its start, and its first link can still be followed.
-#include <algorithm>
 #include <cstdio>
+// After the C library, on which it relies.
+#include <jpeglib.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "base/limits.h"
+#include "base/paths.h"
 #include "scenarios/pages.h"
 
 // Only a build with a sanitizer has it. A sanitizer's allocator and shadow, like an emulator, take several
@@ -18,10 +23,8 @@ namespace {
 constexpr char kFirstLink[] = "<a href=next.html>first</a>";
 constexpr Rect kFirstLine = Rect::at({0, 0}, {1280, 54});  // the link, focused, and nothing below it
 
-// The steps end on the next page, so the peak takes in the whole of the hostile one. A step's shell is a
-// child of the host, or of the emulator that runs it.
-constexpr char kFollowAndMeasure[] =
-    "key enter\nsh grep VmHWM /proc/$PPID/status; echo program: $(readlink /proc/$PPID/exe)\n";
+// A step's shell is a child of the host, or of the emulator that runs it.
+constexpr char kMeasure[] = "sh grep VmHWM /proc/$PPID/status; echo program: $(readlink /proc/$PPID/exe)\n";
 
 struct HostilePage {
     const char* name;
@@ -59,6 +62,17 @@ size_t peak_bytes(const Playthrough& played) {
     return kibibytes * kKibibyte;
 }
 
+// Printed, and held to the box's memory where the run has neither a sanitizer nor an emulator.
+void expect_within_the_box(const Playthrough& played, const std::string& name) {
+    const size_t peak = peak_bytes(played);
+    std::printf("peak of %s: %.1f MiB\n", name.c_str(), static_cast<double>(peak) / kMebibyte);
+    const bool emulated = std::ranges::any_of(played.lines_after("program: "),
+                                              [](const std::string& path) { return contains(path, "qemu"); });
+    if (!__sanitizer_get_current_allocated_bytes && !emulated) {
+        EXPECT_LT(peak, kBoxMemory);
+    }
+}
+
 class HostilePages : public ScenarioTest {
 protected:
     void SetUp() override {
@@ -67,20 +81,15 @@ protected:
         play(serve("expected.html", kFirstLink), "shot expected");
     }
 
-    // Shows the page and follows its first link.
+    // Shows the page and follows its first link. The steps end on the next page, so the peak takes in the
+    // whole of the hostile one.
     static void expect_shown_within_the_box(const std::string& name, const std::string& content) {
         SCOPED_TRACE(name);
         std::filesystem::remove(kHistory);  // else the browser starts where the last run ended
-        const Playthrough played = play(serve(name, content), "shot " + name + "\n" + kFollowAndMeasure);
+        const Playthrough played = play(serve(name, content), "shot " + name + "\nkey enter\n" + kMeasure);
         EXPECT_THAT(pages_of(played), ElementsAre(name, "next.html"));
         EXPECT_FALSE(differ_within(shot(name), shot("expected"), kFirstLine)) << "not shown from its start";
-        const size_t peak = peak_bytes(played);
-        std::printf("peak of %s: %.1f MiB\n", name.c_str(), static_cast<double>(peak) / kMebibyte);
-        const bool emulated = std::ranges::any_of(
-            played.lines_after("program: "), [](const std::string& path) { return contains(path, "qemu"); });
-        if (!__sanitizer_get_current_allocated_bytes && !emulated) {
-            EXPECT_LT(peak, kBoxMemory);
-        }
+        expect_within_the_box(played, name);
     }
 };
 
@@ -90,6 +99,98 @@ TEST_F(HostilePages, AreShownAndLeftWithinTheBoxMemory) {
 
 TEST_F(HostilePages, ShowLargePicturesSmallWithinTheBoxMemory) {
     expect_shown_within_the_box("posters.html", small_posters());
+}
+
+// A camera's photo, light at the top left and bottom right and dark elsewhere. Its noise makes the file as
+// large as a real one, and averages out when it is shown small.
+constexpr Size kCameraPhoto = {6000, 4000};
+constexpr int kLight = 192;
+constexpr int kDark = 64;
+constexpr int kNoise = 48;  // at most, either way, in each colour of each pixel
+constexpr int kQuality = 92;
+
+int shade_at(Size size, int x, int y) {
+    return (x < size.width / 2) == (y < size.height / 2) ? kLight : kDark;
+}
+
+void write_photo(const std::string& path) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(file);
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = kCameraPhoto.width;
+    info.image_height = kCameraPhoto.height;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, kQuality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::minstd_rand random(1);
+    std::uniform_int_distribution noise(-kNoise, kNoise);
+    std::vector<JSAMPLE> row(size_t{3} * kCameraPhoto.width);
+    while (info.next_scanline < info.image_height) {
+        const int y = static_cast<int>(info.next_scanline);
+        for (size_t at = 0; at < row.size(); ++at) {
+            row[at] =
+                static_cast<JSAMPLE>(shade_at(kCameraPhoto, static_cast<int>(at / 3), y) + noise(random));
+        }
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&info, &rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::fclose(file);
+}
+
+// The same quarters without noise, at the size they are shown.
+void write_expected(const std::string& path, Size size) {
+    host::Picture picture = {.width = size.width, .height = size.height};
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const auto shade = static_cast<uint8_t>(shade_at(size, x, y));
+            picture.pixels.push_back(colour_of({.red = shade, .green = shade, .blue = shade}));
+        }
+    }
+    ASSERT_TRUE(host::write_png(picture, path));
+}
+
+int largest_difference(const host::Picture& a, const host::Picture& b) {
+    int largest = a.pixels.size() == b.pixels.size() ? 0 : INT_MAX;
+    for (size_t at = 0; at < std::min(a.pixels.size(), b.pixels.size()); ++at) {
+        const Channels one = channels_of(a.pixels[at]);
+        const Channels other = channels_of(b.pixels[at]);
+        largest = std::max({largest, std::abs(one.red - other.red), std::abs(one.green - other.green),
+                            std::abs(one.blue - other.blue)});
+    }
+    return largest;
+}
+
+// A photo from a drive, as a local page of the box shows it: alone, at the television's size.
+std::string photo_page(const std::string& path) {
+    return "<body bgcolor=#102040><img src=file://" + path + " width=1280 height=720>";
+}
+
+using CameraPhotos = ScenarioTest;
+
+TEST_F(CameraPhotos, OneOnADriveIsShownAtTheTelevisionsSizeWithinTheBoxMemory) {
+    const std::string photo = std::string(paths::kDrives) + "/USB_DRIVE_1/Photo/camera.jpg";
+    write_photo(photo);
+    ASSERT_GT(std::filesystem::file_size(photo), 3 * kLongestPicture / 2);
+    write_expected("/tmp/expected.png", {1280, 720});
+    play(serve("expected.html", photo_page("/tmp/expected.png")), "shot expected");
+
+    std::filesystem::remove(kHistory);
+    const Playthrough played =
+        play(serve("photo.html", photo_page(photo)), "shot photo\n" + std::string(kMeasure));
+    const int difference = largest_difference(shot("photo"), shot("expected"));
+    std::printf("largest difference from the expected picture: %d\n", difference);
+    EXPECT_LT(difference, kNoise) << "a quarter out of place, or missing, differs by far more";
+    expect_within_the_box(played,
+                          "a photo of " + std::to_string(std::filesystem::file_size(photo)) + " bytes");
 }
 
 }  // namespace
