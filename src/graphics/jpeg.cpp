@@ -11,6 +11,7 @@
 
 #include "base/colour.h"
 #include "base/limits.h"
+#include "graphics/progressive_jpeg.h"
 #include "graphics/shrinker.h"
 
 namespace vexa {
@@ -148,7 +149,12 @@ bool read_header(Decoder& decoder, PictureFile& file, Size own, Size size) {
     info.out_color_space = is_cmyk(info.jpeg_color_space) ? JCS_CMYK : JCS_RGB;
     info.scale_num = 1;
     info.scale_denom = reduction_for(own, size);
-    jpeg_start_decompress(&info);
+    return true;
+}
+
+bool start(Decoder& decoder) {
+    if (setjmp(decoder.errors.exit)) return false;
+    jpeg_start_decompress(&decoder.info);
     return true;
 }
 
@@ -168,10 +174,15 @@ bool read_rows(Decoder& decoder, std::vector<JSAMPLE>& samples, std::vector<Colo
 
 }  // namespace
 
-Pixmap decode_jpeg(PictureFile& file, Size own, Size size, const AskForMemory& /*ask*/) {
+Pixmap decode_jpeg(PictureFile& file, Size own, Size size, const AskForMemory& ask) {
     Decoder decoder;
     if (!read_header(decoder, file, own, size)) return {};
     const jpeg_decompress_struct& info = decoder.info;
+    // libjpeg would keep every coefficient of the picture while it reads the scans.
+    if (info.progressive_mode && !info.arith_code) {
+        return file.seek(0) ? decode_progressive_jpeg(file, own, size, ask) : Pixmap();
+    }
+    if (!start(decoder)) return {};
     const Size scaled = {static_cast<int>(info.output_width), static_cast<int>(info.output_height)};
     if (scaled.width < size.width || scaled.height < size.height) return {};
 

@@ -1,5 +1,6 @@
 #include "graphics/image.h"
 
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include <random>
@@ -10,6 +11,9 @@ namespace vexa {
 namespace {
 
 using Image = ScreenTest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Lt;
 using namespace std::string_view_literals;
 
 // Each is 16 by 16: red above, and blue or transparent below.
@@ -141,21 +145,28 @@ TEST_F(Image, BitmapsTallerThanAPieceAreReadInEitherOrder) {
     }
 }
 
-// An interlaced file's rows are whole only after its last pass.
-TEST_F(Image, OnlyPicturesWhoseRowsComeOutOfOrderAskForTheirWholeSize) {
+// An interlaced file's rows are whole only after its last pass, and a progressive one's blocks after its last
+// scan; the others need only a few rows.
+TEST_F(Image, OnlyPicturesWhoseRowsComeOutOfOrderAskForMemory) {
     for (const Sample& each : kSamples) {
         SCOPED_TRACE(each.name);
         put_file("/tmp/picture", sample(each.name));
         const bool interlaced = std::string_view(each.name).starts_with("interlaced");
+        const bool progressive = std::string_view(each.name).starts_with("progressive");
         for (const bool answer : {false, true}) {
             std::vector<size_t> asked;
             const Pixmap picture = load_image("/tmp/picture", Size{4, 4}, [&](size_t bytes) {
                 asked.push_back(bytes);
                 return answer;
             });
-            EXPECT_EQ(asked,
-                      interlaced ? std::vector{size_t{16} * 16 * sizeof(Colour)} : std::vector<size_t>());
-            EXPECT_EQ(bool(picture), answer || !interlaced);
+            if (interlaced) {
+                EXPECT_THAT(asked, ElementsAre(size_t{16} * 16 * sizeof(Colour)));
+            } else if (progressive) {
+                EXPECT_THAT(asked, ElementsAre(Lt(size_t{16} * 16 * sizeof(Colour))));
+            } else {
+                EXPECT_THAT(asked, IsEmpty());
+            }
+            EXPECT_EQ(bool(picture), answer || !(interlaced || progressive));
         }
     }
 }
