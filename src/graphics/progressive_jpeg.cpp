@@ -56,6 +56,52 @@ struct HuffmanTable {
     std::array<uint8_t, UINT8_MAX + 1> symbols{};
 };
 
+// Of each block, the coefficients that the size asked for needs, the `kept` x `kept` of the lowest
+// frequencies, and for all 64 whether they are zero yet.
+class Blocks {
+public:
+    static size_t memory_for(size_t blocks, int kept) {
+        return blocks * (sizeof(uint64_t) + sizeof(int16_t) * kept * kept);
+    }
+
+    Blocks(size_t blocks, int kept) : kept_(kept), values_(blocks * kept * kept), nonzero_(blocks) {
+        slot_.fill(-1);
+        for (int index = 0; index < kCoefficients; ++index) {
+            const int row = kNatural[index] / kSide;
+            const int column = kNatural[index] % kSide;
+            if (row < kept && column < kept) slot_[index] = row * kept + column;
+        }
+    }
+
+    int kept() const { return kept_; }
+
+    bool is_nonzero(size_t block, int index) const { return (nonzero_[block] >> index & 1) != 0; }
+    uint64_t nonzero(size_t block) const { return nonzero_[block]; }
+
+    int value(size_t block, int index) const {
+        const int slot = slot_[index];
+        return slot < 0 ? 0 : values_[block * kept_ * kept_ + slot];
+    }
+
+    void set(size_t block, int index, int value) {
+        if (value != 0) nonzero_[block] |= uint64_t{1} << index;
+        if (const int slot = slot_[index]; slot >= 0) {
+            values_[block * kept_ * kept_ + slot] = static_cast<int16_t>(value);
+        }
+    }
+
+    // The kept coefficients of a block, row by row.
+    std::span<const int16_t> of(size_t block) const {
+        return std::span(values_).subspan(block * kept_ * kept_, kept_ * kept_);
+    }
+
+private:
+    int kept_;
+    std::array<int, kCoefficients> slot_{};
+    std::vector<int16_t> values_;
+    std::vector<uint64_t> nonzero_;
+};
+
 struct Component {
     int id = 0;
     int across = 1;  // samples for each of the picture's, times the most any component has
@@ -67,7 +113,8 @@ struct Component {
     int blocks_down = 0;
     int own_blocks_across = 0;  // as a scan of this component alone goes
     int own_blocks_down = 0;
-    size_t first_block = 0;
+    int kept = 0;  // coefficients across each block
+    std::optional<Blocks> blocks;
     int dc_table = 0;
     int ac_table = 0;
     int prediction = 0;
@@ -186,52 +233,6 @@ private:
     bool ran_dry_ = false;
 };
 
-// Of each block, the coefficients that the size asked for needs, the `kept` x `kept` of the lowest
-// frequencies, and for all 64 whether they are zero yet.
-class Blocks {
-public:
-    static size_t memory_for(size_t blocks, int kept) {
-        return blocks * (sizeof(uint64_t) + sizeof(int16_t) * kept * kept);
-    }
-
-    Blocks(size_t blocks, int kept) : kept_(kept), values_(blocks * kept * kept), nonzero_(blocks) {
-        slot_.fill(-1);
-        for (int index = 0; index < kCoefficients; ++index) {
-            const int row = kNatural[index] / kSide;
-            const int column = kNatural[index] % kSide;
-            if (row < kept && column < kept) slot_[index] = row * kept + column;
-        }
-    }
-
-    int kept() const { return kept_; }
-
-    bool is_nonzero(size_t block, int index) const { return (nonzero_[block] >> index & 1) != 0; }
-    uint64_t nonzero(size_t block) const { return nonzero_[block]; }
-
-    int value(size_t block, int index) const {
-        const int slot = slot_[index];
-        return slot < 0 ? 0 : values_[block * kept_ * kept_ + slot];
-    }
-
-    void set(size_t block, int index, int value) {
-        if (value != 0) nonzero_[block] |= uint64_t{1} << index;
-        if (const int slot = slot_[index]; slot >= 0) {
-            values_[block * kept_ * kept_ + slot] = static_cast<int16_t>(value);
-        }
-    }
-
-    // The kept coefficients of a block, row by row.
-    std::span<const int16_t> of(size_t block) const {
-        return std::span(values_).subspan(block * kept_ * kept_, kept_ * kept_);
-    }
-
-private:
-    int kept_;
-    std::array<int, kCoefficients> slot_{};
-    std::vector<int16_t> values_;
-    std::vector<uint64_t> nonzero_;
-};
-
 struct Scan {
     std::array<Component*, kMostComponents> components{};
     int count = 0;
@@ -290,7 +291,7 @@ private:
     int adobe_transform_ = -1;
     int end_of_band_run_ = 0;
     int scans_ = 0;
-    std::optional<Blocks> blocks_;
+    int kept_ = 0;  // coefficients across each block of light; none until the frame is read
 };
 
 bool build(HuffmanTable& table, const std::array<uint8_t, kLongestCode + 1>& counts,
@@ -406,26 +407,29 @@ bool Decoder::read_frame(size_t length) {
     }
     units_across_ = ceiling(width, int64_t{kSide} * most_across_);
     units_down_ = ceiling(height, int64_t{kSide} * most_down_);
-    size_t blocks = 0;
+    kept_ = kept_for(own_, size_);
+    // Colour that the file keeps as finely as light is kept at half the size, as most files keep it anyway.
+    const bool has_colour_apart = count == 3 && adobe_transform_ != 0;
+    size_t working = ceiling(int64_t{width} * kept_, kSide) * sizeof(Colour);  // a row
     for (Component& component : components_) {
         if (most_across_ % component.across != 0 || most_down_ % component.down != 0) return false;
         component.blocks_across = units_across_ * component.across;
         component.blocks_down = units_down_ * component.down;
         component.own_blocks_across = blocks_for(ceiling(int64_t{width} * component.across, most_across_));
         component.own_blocks_down = blocks_for(ceiling(int64_t{height} * component.down, most_down_));
-        component.first_block = blocks;
-        blocks += size_t{static_cast<size_t>(component.blocks_across)} * component.blocks_down;
+        const bool is_colour = has_colour_apart && &component != &components_.front();
+        const bool as_fine_as_light = component.across == most_across_ && component.down == most_down_;
+        component.kept = is_colour && as_fine_as_light ? (kept_ + 1) / 2 : kept_;
+        const size_t blocks = size_t{static_cast<size_t>(component.blocks_across)} * component.blocks_down;
+        const size_t strip = size_t{static_cast<size_t>(component.blocks_across)} * component.down *
+                             component.kept * component.kept;
+        working += Blocks::memory_for(blocks, component.kept) + strip;
     }
-
-    const int kept = kept_for(own_, size_);
-    size_t strips = 0;
-    for (const Component& component : components_) {
-        strips += size_t{static_cast<size_t>(component.blocks_across)} * kept * component.down * kept;
-    }
-    const Size scaled = {ceiling(int64_t{width} * kept, kSide), ceiling(int64_t{height} * kept, kSide)};
-    const size_t working = Blocks::memory_for(blocks, kept) + strips + scaled.width * sizeof(Colour);
     if (!ask_(working)) return false;
-    blocks_.emplace(blocks, kept);
+    for (Component& component : components_) {
+        component.blocks.emplace(size_t{static_cast<size_t>(component.blocks_across)} * component.blocks_down,
+                                 component.kept);
+    }
     return true;
 }
 
@@ -444,7 +448,7 @@ bool Decoder::read_adobe(size_t length) {
 bool Decoder::read_scan(size_t length) {
     Scan scan;
     scan.count = byte();
-    if (!blocks_ || scan.count < 1 || scan.count > static_cast<int>(components_.size()) ||
+    if (kept_ == 0 || scan.count < 1 || scan.count > static_cast<int>(components_.size()) ||
         length != 4 + 2 * static_cast<size_t>(scan.count)) {
         return false;
     }
@@ -493,7 +497,7 @@ void Decoder::first_dc(Component& component, size_t block, int low_bit) {
     if (size > 0 && size < kLongestCode) {
         component.prediction = static_cast<int16_t>(component.prediction + bits_.signed_value(size));
     }
-    blocks_->set(block, 0, component.prediction * (1 << low_bit));
+    component.blocks->set(block, 0, component.prediction * (1 << low_bit));
 }
 
 void Decoder::first_ac(const Scan& scan, Component& component, size_t block) {
@@ -509,7 +513,7 @@ void Decoder::first_ac(const Scan& scan, Component& component, size_t block) {
         if (size != 0) {
             index += zeros;
             if (index > scan.end) return;
-            blocks_->set(block, index, bits_.signed_value(size) * (1 << scan.low_bit));
+            component.blocks->set(block, index, bits_.signed_value(size) * (1 << scan.low_bit));
         } else if (zeros == 0xF) {
             index += zeros;
         } else {
@@ -522,11 +526,12 @@ void Decoder::first_ac(const Scan& scan, Component& component, size_t block) {
 // A coefficient that is already nonzero gets a bit more of itself; the zeros that a run counts are those
 // that are still zero, and the one after them becomes one or minus one at this bit.
 void Decoder::refine_ac(const Scan& scan, size_t block) {
+    Blocks& blocks = *scan.components[0]->blocks;
     const int one = 1 << scan.low_bit;
     const auto correct = [&](int index) {
         if (bits_.bit() == 0) return;
-        const int value = blocks_->value(block, index);
-        if ((value & one) == 0) blocks_->set(block, index, value >= 0 ? value + one : value - one);
+        const int value = blocks.value(block, index);
+        if ((value & one) == 0) blocks.set(block, index, value >= 0 ? value + one : value - one);
     };
     int index = scan.start;
     if (end_of_band_run_ == 0) {
@@ -542,20 +547,20 @@ void Decoder::refine_ac(const Scan& scan, size_t block) {
                 break;
             }
             for (; index <= scan.end; ++index) {
-                if (blocks_->is_nonzero(block, index)) {
+                if (blocks.is_nonzero(block, index)) {
                     correct(index);
                 } else if (--zeros < 0) {
                     break;
                 }
             }
-            if (value != 0 && index <= scan.end) blocks_->set(block, index, value);
+            if (value != 0 && index <= scan.end) blocks.set(block, index, value);
         }
     }
     if (end_of_band_run_ > 0) {
         // Only the nonzero ones cost anything, so that a run over many blocks is cheap.
         const uint64_t band =
             index > scan.end ? 0 : (~uint64_t{0} << index) & (~uint64_t{0} >> (kCoefficients - 1 - scan.end));
-        for (uint64_t left = blocks_->nonzero(block) & band; left != 0; left &= left - 1) {
+        for (uint64_t left = blocks.nonzero(block) & band; left != 0; left &= left - 1) {
             correct(std::countr_zero(left));
         }
         --end_of_band_run_;
@@ -567,7 +572,7 @@ void Decoder::decode_block(const Scan& scan, Component& component, size_t block)
         if (scan.high_bit == 0) {
             first_dc(component, block, scan.low_bit);
         } else if (bits_.bit() != 0) {
-            blocks_->set(block, 0, blocks_->value(block, 0) | 1 << scan.low_bit);
+            component.blocks->set(block, 0, component.blocks->value(block, 0) | 1 << scan.low_bit);
         }
     } else if (scan.high_bit == 0) {
         first_ac(scan, component, block);
@@ -582,7 +587,7 @@ bool Decoder::decode_scan(const Scan& scan) {
     const int across = alone ? first.own_blocks_across : units_across_;
     const int down = alone ? first.own_blocks_down : units_down_;
     const auto block_at = [](const Component& component, int x, int y) {
-        return component.first_block + size_t{static_cast<size_t>(y)} * component.blocks_across + x;
+        return size_t{static_cast<size_t>(y)} * component.blocks_across + x;
     };
     const auto reset = [&] {
         for (int index = 0; index < scan.count; ++index) scan.components[index]->prediction = 0;
@@ -664,7 +669,7 @@ Pixmap Decoder::decode() {
         if (!read_segment(*marker)) return {};
         marker = read_marker();
     }
-    return marker && blocks_ && scans_ > 0 ? make_picture() : Pixmap();
+    return marker && kept_ != 0 && scans_ > 0 ? make_picture() : Pixmap();
 }
 
 // For the inverse transform of `kept` coefficients into `kept` samples: the cosine of each frequency at the
@@ -692,7 +697,8 @@ uint8_t to_sample(float value) {
 
 // One block into `kept` x `kept` samples, at `into` in rows `stride` apart.
 void transform(std::span<const int16_t> values, const Component& component, const std::vector<float>& cosines,
-               int kept, uint8_t* into, size_t stride) {
+               uint8_t* into, size_t stride) {
+    const int kept = component.kept;
     // A block of one colour is common in photos, and is found exactly so.
     if (std::ranges::all_of(values.subspan(1), [](int16_t value) { return value == 0; })) {
         constexpr int kScale = 3;  // the transform of eight divides by eight
@@ -768,42 +774,56 @@ Colour Decoder::colour_at(const std::array<const uint8_t*, kMostComponents>& sam
 // A unit of blocks at a time: each component's row of blocks is made into samples, and those are spread
 // over the pixels that they cover.
 Pixmap Decoder::make_picture() {
-    const int kept = blocks_->kept();
-    const Size scaled = {ceiling(int64_t{own_.width} * kept, kSide),
-                         ceiling(int64_t{own_.height} * kept, kSide)};
+    const Size scaled = {ceiling(int64_t{own_.width} * kept_, kSide),
+                         ceiling(int64_t{own_.height} * kept_, kSide)};
     if (scaled.width < size_.width || scaled.height < size_.height) return {};
-    const std::vector<float> cosines = cosines_for(kept);
-
-    std::vector<std::vector<uint8_t>> strips;
+    struct Strip {
+        std::vector<float> cosines;
+        size_t stride;  // between rows of samples
+        std::vector<uint8_t> samples;
+        std::vector<int> column_of;  // for each pixel across
+    };
+    std::vector<Strip> strips;
     for (const Component& component : components_) {
-        strips.emplace_back(size_t{static_cast<size_t>(component.blocks_across)} * kept * component.down *
-                            kept);
+        const size_t stride = size_t{static_cast<size_t>(component.blocks_across)} * component.kept;
+        Strip& strip = strips.emplace_back(
+            Strip{.cosines = cosines_for(component.kept),
+                  .stride = stride,
+                  .samples = std::vector<uint8_t>(stride * component.down * component.kept)});
+        strip.column_of.resize(scaled.width);
+        for (int x = 0; x < scaled.width; ++x) {
+            strip.column_of[x] = x * component.across * component.kept / (most_across_ * kept_);
+        }
     }
+
     std::vector<Colour> row(scaled.width);
     std::array<const uint8_t*, kMostComponents> samples{};
     Shrinker shrinker(scaled, size_);
-    const int unit_rows = most_down_ * kept;
+    const int unit_rows = most_down_ * kept_;
     for (int unit = 0; unit < units_down_; ++unit) {
         for (size_t index = 0; index < components_.size(); ++index) {
             const Component& component = components_[index];
-            const size_t stride = size_t{static_cast<size_t>(component.blocks_across)} * kept;
+            Strip& strip = strips[index];
             for (int y = 0; y < component.down; ++y) {
                 for (int x = 0; x < component.blocks_across; ++x) {
                     const size_t block =
-                        component.first_block +
                         size_t{static_cast<size_t>(unit * component.down + y)} * component.blocks_across + x;
-                    transform(blocks_->of(block), component, cosines, kept,
-                              &strips[index][y * kept * stride + x * kept], stride);
+                    transform(component.blocks->of(block), component, strip.cosines,
+                              &strip.samples[y * component.kept * strip.stride + x * component.kept],
+                              strip.stride);
                 }
             }
         }
         for (int y = 0; y < unit_rows && unit * unit_rows + y < scaled.height; ++y) {
+            std::array<const uint8_t*, kMostComponents> rows{};
+            for (size_t index = 0; index < components_.size(); ++index) {
+                const Component& component = components_[index];
+                const int sample_row = y * component.down * component.kept / unit_rows;
+                rows[index] = &strips[index].samples[sample_row * strips[index].stride];
+            }
             for (int x = 0; x < scaled.width; ++x) {
                 for (size_t index = 0; index < components_.size(); ++index) {
-                    const Component& component = components_[index];
-                    const size_t stride = size_t{static_cast<size_t>(component.blocks_across)} * kept;
-                    samples[index] = &strips[index][y * component.down / most_down_ * stride +
-                                                    x * component.across / most_across_];
+                    samples[index] = rows[index] + strips[index].column_of[x];
                 }
                 row[x] = colour_at(samples);
             }
