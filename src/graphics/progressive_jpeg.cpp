@@ -253,6 +253,7 @@ private:
     std::optional<int> read_marker();
     bool read_segment(int marker);
     bool read_frame(size_t length);
+    bool take_blocks();
     bool read_huffman(size_t length);
     bool read_quant(size_t length);
     bool read_scan(size_t length);
@@ -407,25 +408,42 @@ bool Decoder::read_frame(size_t length) {
     }
     units_across_ = ceiling(width, int64_t{kSide} * most_across_);
     units_down_ = ceiling(height, int64_t{kSide} * most_down_);
-    kept_ = kept_for(own_, size_);
-    // Colour that the file keeps as finely as light is kept at half the size, as most files keep it anyway.
-    const bool has_colour_apart = count == 3 && adobe_transform_ != 0;
-    size_t working = ceiling(int64_t{width} * kept_, kSide) * sizeof(Colour);  // a row
     for (Component& component : components_) {
         if (most_across_ % component.across != 0 || most_down_ % component.down != 0) return false;
         component.blocks_across = units_across_ * component.across;
         component.blocks_down = units_down_ * component.down;
         component.own_blocks_across = blocks_for(ceiling(int64_t{width} * component.across, most_across_));
         component.own_blocks_down = blocks_for(ceiling(int64_t{height} * component.down, most_down_));
-        const bool is_colour = has_colour_apart && &component != &components_.front();
-        const bool as_fine_as_light = component.across == most_across_ && component.down == most_down_;
-        component.kept = is_colour && as_fine_as_light ? (kept_ + 1) / 2 : kept_;
-        const size_t blocks = size_t{static_cast<size_t>(component.blocks_across)} * component.blocks_down;
-        const size_t strip = size_t{static_cast<size_t>(component.blocks_across)} * component.down *
-                             component.kept * component.kept;
-        working += Blocks::memory_for(blocks, component.kept) + strip;
     }
-    if (!ask_(working)) return false;
+    kept_ = kept_for(own_, size_);
+    return take_blocks();
+}
+
+// The eye sees colour less sharply than light. Colour that the file keeps as finely as light is kept at
+// half the size, as most files keep it anyway; where even that does not fit, colour is kept coarser still.
+bool Decoder::take_blocks() {
+    const bool has_colour_apart = components_.size() == 3 && adobe_transform_ != 0;
+    const auto is_colour = [&](const Component& component) {
+        return has_colour_apart && &component != &components_.front();
+    };
+    const Component& light = components_.front();
+    const bool colour_as_fine = std::ranges::all_of(components_, [&](const Component& component) {
+        return component.across == light.across && component.down == light.down;
+    });
+    for (int colour_kept = colour_as_fine ? (kept_ + 1) / 2 : kept_;;
+         colour_kept = std::max(1, colour_kept / 2)) {
+        size_t working = ceiling(int64_t{own_.width} * kept_, kSide) * sizeof(Colour);  // a row
+        for (Component& component : components_) {
+            component.kept = is_colour(component) ? colour_kept : kept_;
+            const size_t blocks =
+                size_t{static_cast<size_t>(component.blocks_across)} * component.blocks_down;
+            const size_t strip = size_t{static_cast<size_t>(component.blocks_across)} * component.down *
+                                 component.kept * component.kept;
+            working += Blocks::memory_for(blocks, component.kept) + strip;
+        }
+        if (ask_(working)) break;
+        if (colour_kept == 1 || !has_colour_apart) return false;
+    }
     for (Component& component : components_) {
         component.blocks.emplace(size_t{static_cast<size_t>(component.blocks_across)} * component.blocks_down,
                                  component.kept);

@@ -209,6 +209,16 @@ TEST_F(ProgressiveJpeg, TakesOnlyTheMemoryThatItsSizeNeedsAndThatItIsGiven) {
     EXPECT_GT(asked[1], blocks * 128);
 
     EXPECT_FALSE(decode(file, photo.size, {80, 60}, [](size_t) { return false; }));
+
+    // Where the whole does not fit, the colour is kept coarser.
+    asked.clear();
+    const Pixmap coarser = decode(file, photo.size, photo.size, [&](size_t bytes) {
+        asked.push_back(bytes);
+        return asked.size() > 1;
+    });
+    ASSERT_EQ(asked.size(), 2U);
+    EXPECT_LT(asked[1], asked[0]);
+    EXPECT_LT(difference(coarser, reference(file, 8, photo.size)).mean, 2.5);
 }
 
 TEST_F(ProgressiveJpeg, APictureOfTooManyScansIsWhatTheFirstOfThemMake) {

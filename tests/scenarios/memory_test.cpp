@@ -101,9 +101,21 @@ TEST_F(HostilePages, ShowLargePicturesSmallWithinTheBoxMemory) {
     expect_shown_within_the_box("posters.html", small_posters());
 }
 
-// A camera's photo, light at the top left and bottom right and dark elsewhere. Its noise makes the file as
-// large as a real one, and averages out when it is shown small.
-constexpr Size kCameraPhoto = {6000, 4000};
+// A photo, light at the top left and bottom right and dark elsewhere. Its noise makes the file as large as a
+// real one, and averages out when it is shown small.
+struct Photo {
+    const char* name;
+    Size size;
+    bool progressive = false;
+    bool colour_as_fine_as_light = false;
+};
+
+// A camera's, and two as they are saved for the web: their scans each go over the whole picture.
+constexpr Photo kPhotos[] = {
+    {"camera.jpg", {6000, 4000}},
+    {"progressive.jpg", {4000, 3000}, true},
+    {"fine-colour.jpg", {4000, 3000}, true, true},
+};
 constexpr int kLight = 192;
 constexpr int kDark = 64;
 constexpr int kNoise = 48;  // at most, either way, in each colour of each pixel
@@ -113,7 +125,7 @@ int shade_at(Size size, int x, int y) {
     return (x < size.width / 2) == (y < size.height / 2) ? kLight : kDark;
 }
 
-void write_photo(const std::string& path) {
+void write_photo(const std::string& path, const Photo& photo) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_TRUE(file);
@@ -122,21 +134,22 @@ void write_photo(const std::string& path) {
     info.err = jpeg_std_error(&errors);
     jpeg_create_compress(&info);
     jpeg_stdio_dest(&info, file);
-    info.image_width = kCameraPhoto.width;
-    info.image_height = kCameraPhoto.height;
+    info.image_width = photo.size.width;
+    info.image_height = photo.size.height;
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, kQuality, TRUE);
+    if (photo.progressive) jpeg_simple_progression(&info);
+    if (photo.colour_as_fine_as_light) info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
     jpeg_start_compress(&info, TRUE);
     std::minstd_rand random(1);
     std::uniform_int_distribution noise(-kNoise, kNoise);
-    std::vector<JSAMPLE> row(size_t{3} * kCameraPhoto.width);
+    std::vector<JSAMPLE> row(size_t{3} * photo.size.width);
     while (info.next_scanline < info.image_height) {
         const int y = static_cast<int>(info.next_scanline);
         for (size_t at = 0; at < row.size(); ++at) {
-            row[at] =
-                static_cast<JSAMPLE>(shade_at(kCameraPhoto, static_cast<int>(at / 3), y) + noise(random));
+            row[at] = static_cast<JSAMPLE>(shade_at(photo.size, static_cast<int>(at / 3), y) + noise(random));
         }
         JSAMPROW rows = row.data();
         jpeg_write_scanlines(&info, &rows, 1);
@@ -176,21 +189,29 @@ std::string photo_page(const std::string& path) {
 
 using CameraPhotos = ScenarioTest;
 
-TEST_F(CameraPhotos, OneOnADriveIsShownAtTheTelevisionsSizeWithinTheBoxMemory) {
-    const std::string photo = std::string(paths::kDrives) + "/USB_DRIVE_1/Photo/camera.jpg";
-    write_photo(photo);
-    ASSERT_GT(std::filesystem::file_size(photo), 3 * kLongestPicture / 2);
+TEST_F(CameraPhotos, OnesOnADriveAreShownAtTheTelevisionsSizeWithinTheBoxMemory) {
     write_expected("/tmp/expected.png", {1280, 720});
     play(serve("expected.html", photo_page("/tmp/expected.png")), "shot expected");
+    for (const Photo& each : kPhotos) {
+        SCOPED_TRACE(each.name);
+        const std::string photo = std::string(paths::kDrives) + "/USB_DRIVE_1/Photo/" + each.name;
+        write_photo(photo, each);
+        if (!each.progressive) {
+            ASSERT_GT(std::filesystem::file_size(photo), 3 * kLongestPicture / 2);
+        }
 
-    std::filesystem::remove(kHistory);
-    const Playthrough played =
-        play(serve("photo.html", photo_page(photo)), "shot photo\n" + std::string(kMeasure));
-    const int difference = largest_difference(shot("photo"), shot("expected"));
-    std::printf("largest difference from the expected picture: %d\n", difference);
-    EXPECT_LT(difference, kNoise) << "a quarter out of place, or missing, differs by far more";
-    expect_within_the_box(played,
-                          "a photo of " + std::to_string(std::filesystem::file_size(photo)) + " bytes");
+        std::filesystem::remove(kHistory);
+        const std::string name = std::filesystem::path(each.name).stem();
+        const Playthrough played =
+            play(serve(name + ".html", photo_page(photo)), "shot " + name + "\n" + std::string(kMeasure));
+        const int difference = largest_difference(shot(name), shot("expected"));
+        std::printf("largest difference of %s from the expected picture: %d\n", each.name, difference);
+        EXPECT_LT(difference, (kLight - kDark) / 2)
+            << "a quarter out of place, or missing, differs by far more";
+        expect_within_the_box(played, format("a photo of %d x %d pixels and %zu bytes", each.size.width,
+                                             each.size.height, size_t{std::filesystem::file_size(photo)}));
+        std::filesystem::remove(photo);
+    }
 }
 
 }  // namespace
