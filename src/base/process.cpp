@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <utility>
@@ -91,7 +93,9 @@ void become(const Command& command, char* const* arguments) {
     arrange_descriptors(command);
     if (command.file_mask) umask(*command.file_mask);
     if (command.longest_file) {
-        const rlimit longest{.rlim_cur = *command.longest_file, .rlim_max = *command.longest_file};
+        const rlimit longest{
+            .rlim_cur = std::min(*command.longest_file, command.allowed_file.value_or(SIZE_MAX)),
+            .rlim_max = *command.longest_file};
         if (setrlimit(RLIMIT_FSIZE, &longest) != 0) return;
     }
     if (!command.directory.empty() && chdir(command.directory.c_str()) != 0) return;
@@ -157,6 +161,13 @@ int Child::wait(const std::stop_token& stop) {
 
 void Child::signal(int number) const {
     if (*this && !status_) ::kill(pid_, number);
+}
+
+bool Child::allow_file(size_t longest) const {
+    rlimit limit{};
+    if (!*this || status_ || prlimit(pid_, RLIMIT_FSIZE, nullptr, &limit) != 0) return false;
+    limit.rlim_cur = std::min<rlim_t>(longest, limit.rlim_max);
+    return prlimit(pid_, RLIMIT_FSIZE, &limit, nullptr) == 0;
 }
 
 void Child::kill() {

@@ -25,6 +25,8 @@ struct Command {
     std::optional<mode_t> file_mask;  // its umask
     // The longest file that it may write. It is killed when it tries to write beyond.
     std::optional<size_t> longest_file;
+    // Less, for as long as its owner has not let it write more (Child::allow_file).
+    std::optional<size_t> allowed_file;
 };
 
 // A running program. When its owner goes, it is killed, with whatever it started, and reaped.
@@ -44,6 +46,9 @@ public:
     int wait();
     int wait(const std::stop_token& stop);  // a request to stop kills it
     void signal(int number) const;
+    // Lets it write files of up to `longest` bytes from now on, within its command's longest_file. False if
+    // it has ended.
+    bool allow_file(size_t longest) const;
     void kill();     // it and whatever it started; then waits
     void release();  // lets it run on, for a program that must never be cut short
 
