@@ -164,6 +164,7 @@ void cache_init(PageCache& cache) {
     make_shared_folder(paths::kCacheFolder);
     make_shared_folder(paths::kCacheDocuments);
     remove_unlisted_files(cache);
+    cache.total = total_size(cache);
     flush_to_disk();
     prepare_cookie_jar();
 }
@@ -195,11 +196,15 @@ std::string next_cache_file(PageCache& cache) {
 
 void cache_update(PageCache& cache, CacheEntry& entry) {
     entry.pending = false;
+    const int64_t earlier_size = entry.size;
     entry.size = filesize(entry.file.c_str());
     if (entry.failed || entry.size <= 0) {
         discard_fetched_file(entry);
         return;
     }
+    // Only a listed entry can have come this far: one that has left the list while its fetch was pending
+    // was given up.
+    cache.total += entry.size - earlier_size;
     if (std::exchange(entry.awaits_new_number, false)) move_file(entry, take_file_name(cache));
     if (cache.persistent) append_to_index(entry);
 }
@@ -221,11 +226,13 @@ void cache_cleanup(PageRecord& page, PageCache& cache) {
         return;
     }
     bool files_changed = false;
-    if (total_size(cache) < cache.limit) {
+    cache.total = total_size(cache);
+    if (cache.total < cache.limit) {
         remove_entries_without_files(cache);
         files_changed = renumber_if_due(cache);
     } else {
         files_changed = remove_least_recently_used(cache);
+        cache.total = total_size(cache);
     }
     if (files_changed && cache.persistent) {
         rewrite_index(cache);

@@ -67,6 +67,9 @@ struct PageCache {
     Entries entries;                                                 // most recently used first
     std::unordered_map<std::string_view, Entries::iterator> by_url;  // the newest entry of each URL
     int next_file_number = 0;
+    // Of the listed entries' files: counted anew at each start and trim, and raised by each fetch that comes
+    // in between, so that it is never less than what the folder holds of them.
+    int64_t total = 0;
     int64_t limit = 0;
     bool persistent = false;
     bool reset_requested = false;
