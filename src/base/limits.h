@@ -36,6 +36,11 @@ constexpr size_t kLongestWrittenText = 4 * kMebibyte;  // of all that a page's s
 constexpr size_t kLongestWaitingCode = 8 * kMebibyte;  // of the code that a page's timers hold, together
 constexpr size_t kLongestFifoLine = 64 * kKibibyte;    // of a line to a command FIFO; a longer one is dropped
 constexpr size_t kLongestServiceAnswer = 64 * kKibibyte;  // of the streaming-TV service's answer
+// Of the fetched picture files in /tmp together, those that the cache keeps and those being written: a few
+// times the longest picture, and four times an ordinary page's. Each fetch may write only what has been set
+// aside for it, as its file-size limit, and is given more as it writes while there is room; so the bound
+// holds to the byte, and only the cookie jar that every fetch shares lies outside it.
+constexpr size_t kFetchedPictures = 32 * kMebibyte;
 
 // Work. A page can heap thousands of atoms on one spot, and scripts can list one sheet, rule or text any
 // number of times; once a pass has done this much, the rest is left out.

@@ -27,9 +27,11 @@ class ImageQueue {
 public:
     bool empty() const { return fetches_.empty(); }
 
-    void fetch(const std::shared_ptr<CacheEntry>& entry, Command command) {
+    // The cache may have been trimmed since the last fetch, and there may be more room.
+    void fetch(const PageCache& cache, const std::shared_ptr<CacheEntry>& entry, Command command) {
         if (empty()) batch_start_ = timer_now_ms();
-        fetches_.emplace(thread_.start(std::move(command)), entry);
+        thread_.keep(kept_bytes(cache));
+        fetches_.emplace(thread_.start(std::move(command), entry->file), entry);
         entry->pending = true;
         // The file that comes may hold another picture.
         entry->own_size.reset();
@@ -49,17 +51,23 @@ public:
 
     Arrivals take_in(PageCache& cache) {
         Arrivals arrivals;
-        for (const ImageThread::JobId id : thread_.take_finished()) {
+        const std::vector<ImageThread::JobId> finished_ids = thread_.take_finished();
+        for (const ImageThread::JobId id : finished_ids) {
             auto finished = fetches_.extract(id);
             if (!finished) continue;
             cache_update(cache, *finished.mapped());
             arrivals.insert(std::move(finished.mapped()));
         }
+        thread_.keep(kept_bytes(cache), finished_ids);
         if (!arrivals.empty()) batch_start_ = timer_now_ms();
         return arrivals;
     }
 
 private:
+    static size_t kept_bytes(const PageCache& cache) {
+        return static_cast<size_t>(std::max<int64_t>(cache.total, 0));
+    }
+
     std::unordered_map<ImageThread::JobId, std::shared_ptr<CacheEntry>> fetches_;
     uint32_t batch_start_ = 0;
     ImageThread thread_;
@@ -69,7 +77,8 @@ namespace {
 
 void queue_fetch(BrowserContext& context, const std::shared_ptr<CacheEntry>& entry) {
     if (!context.image_queue) context.image_queue = std::make_shared<ImageQueue>();
-    context.image_queue->fetch(entry, picture_command(context.user_agent, entry->url, entry->file));
+    context.image_queue->fetch(context.cache, entry,
+                               picture_command(context.user_agent, entry->url, entry->file));
 }
 
 // The URL entry and the menu open over a page whose pictures may take minutes, and must not wait for those.

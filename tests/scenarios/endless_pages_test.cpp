@@ -1,5 +1,9 @@
 // Pages that ask for more than the box can give: they are shown with what fits.
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <filesystem>
+#include <thread>
 
 #include "base/limits.h"
 #include "scenarios/pages.h"
@@ -51,6 +55,70 @@ TEST_F(EndlessPages, EndlessFetchesStopAtTheirLimitAndThePageIsShown) {
     EXPECT_TRUE(shot("fetched") == shot("picture"));
     EXPECT_THAT(played.lines_after("document="), ElementsAre(std::to_string(kLongestDocument)));
     EXPECT_THAT(played.lines_after("picture="), ElementsAre(std::to_string(kLongestPicture)));
+}
+
+// The most that the pictures in the cache folder held together, from its start until it is asked.
+class CacheWatch {
+public:
+    size_t most() {
+        watcher_.request_stop();
+        watcher_.join();
+        return most_;
+    }
+
+private:
+    static size_t pictures_bytes() {
+        size_t bytes = 0;
+        std::error_code error;
+        for (const auto& item : std::filesystem::directory_iterator("/tmp/.cache", error)) {
+            const std::string name = item.path().filename();
+            const uintmax_t size = item.file_size(error);  // a file may go meanwhile
+            if (!error && std::isdigit(static_cast<unsigned char>(name.front())) != 0) bytes += size;
+        }
+        return bytes;
+    }
+
+    size_t most_ = 0;
+    std::jthread watcher_{[this](const std::stop_token& stop) {
+        while (!stop.stop_requested()) most_ = std::max(most_, pictures_bytes());
+    }};
+};
+
+std::string pictures_page(std::string_view links, const std::string& source, int count) {
+    std::string html = "<body bgcolor=#808080>" + std::string(links) + "<br>";
+    for (int number = 0; number < count; ++number) {
+        html += "<img width=64 height=64 src=" + replace_all(source, "N", std::to_string(number)) + "> ";
+    }
+    return html;
+}
+
+constexpr Colour kRed = 0xFFFF0000;
+constexpr int kRedOfAPicture = 32 * 32;  // its top left quarter
+
+TEST_F(EndlessPages, ManyLargePicturesTakeNoMoreThanTheirShareOfTmp) {
+    constexpr size_t kLarge = 4 * kMebibyte;
+    std::string large = file_text(source_file("tests/pages/quarters.png"));
+    large.resize(kLarge, ' ');
+    serve("large.png", large);
+    serve("small.png", file_text(source_file("tests/pages/quarters.png")));
+    serve("one.html", "one");
+    play(serve("local.html", pictures_page("", "file:///vexa/source/tests/pages/quarters.png", 40)),
+         "shot expected");
+
+    // Their share of /tmp holds eight of them, and the page after them fetches as if they had not been.
+    std::filesystem::remove(kHistory);
+    serve("small.html", pictures_page("", "small.png?N", 40));
+    CacheWatch watch;
+    const Playthrough played =
+        play(serve("large.html",
+                   pictures_page("<a href=one.html>one</a> <a href=small.html>small</a>", "large.png?N", 60)),
+             "shot large\nkey right enter\nshot small\n" + std::string(kNoWgetIsLeft));
+    EXPECT_LE(watch.most(), kFetchedPictures);
+    EXPECT_THAT(pages_of(played), ElementsAre("large.html", "small.html"));
+    const int shown = pixels_in(shot("large"), kRed) / kRedOfAPicture;
+    EXPECT_GE(shown, static_cast<int>(kFetchedPictures / kLarge) - 1);
+    EXPECT_LE(shown, static_cast<int>(kFetchedPictures / kLarge));
+    EXPECT_TRUE(shot("small") == shot("expected"));
 }
 
 }  // namespace
