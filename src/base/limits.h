@@ -17,7 +17,7 @@ namespace vexa {
 // than kBoxMemory, which leaves room for the host, DirectFB, the fonts and the screen's surfaces.
 constexpr size_t kBoxMemory = 64 * kMebibyte;
 constexpr size_t kScriptHeapMemory = 20 * kMebibyte;      // the document tree and its scripts, in the engine
-constexpr size_t kLayoutMemory = 8 * kMebibyte;           // atoms, lines and their texts, of one layout
+constexpr size_t kLayoutMemory = 8 * kMebibyte;           // atoms, lines, texts and marquees of a layout
 constexpr size_t kDecodedPictureMemory = 12 * kMebibyte;  // every decoded picture of every page
 
 // Of kScriptHeapMemory. The parser stops making nodes at kParsedTreeMemory and ends the document with what

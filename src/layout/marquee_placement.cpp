@@ -9,17 +9,20 @@ namespace {
 
 constexpr int kVerticalMarqueeHeight = 120;
 
-// For all the marquees of a page together.
-constexpr int64_t kMarqueePixelBudget = kMaxSurfacePixels;
+// What DirectFB keeps of a surface besides its pixels, about: else thousands of tiny marquees would cost
+// far more than their pixels.
+constexpr size_t kSurfaceRecord = 2 * kKibibyte;
 
-int64_t pixels_of(Size size) {
-    return int64_t{size.width} * size.height;
+size_t bytes_of(Size size) {
+    return size_t{static_cast<size_t>(std::max(size.width, 0))} *
+               static_cast<size_t>(std::max(size.height, 0)) * sizeof(Colour) +
+           kSurfaceRecord;
 }
 
 // Its content, and the screen below as much of it as can show.
-int64_t pixels_needed(const Atom& atom, Size view) {
-    return pixels_of(atom.marquee().content_size) +
-           pixels_of({std::min(atom.width, view.width), std::min(atom.height, view.height)});
+size_t memory_needed(const Atom& atom, Size view) {
+    return bytes_of(atom.marquee().content_size) +
+           bytes_of({std::min(atom.width, view.width), std::min(atom.height, view.height)});
 }
 
 void fill_marquee(LayoutState& state, Atom& atom, Budget& painted) {
@@ -89,13 +92,13 @@ void close_marquee(LayoutState& state, Atom& last) {
 }
 
 void fill_marquees(LayoutState& state) {
-    int64_t budget = kMarqueePixelBudget;
     Budget painted{kPixelsPerPainting};
+    // They come after the atoms, which the layout's share is first for: past it a marquee shows only its
+    // background.
     for (Atom* atom : state.marquees) {
         Marquee& marquee = atom->marquee();
-        if (const int64_t needed = pixels_needed(*atom, state.page.view); needed <= budget) {
+        if (state.page.layout.pool.set_aside(memory_needed(*atom, state.page.view))) {
             marquee.content = GrNewClrmap(marquee.content_size);
-            if (marquee.content) budget -= needed;
         }
         fill_marquee(state, *atom, painted);
     }

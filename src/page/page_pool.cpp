@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace vexa {
 
@@ -15,6 +16,17 @@ void* BudgetedMemory::do_allocate(size_t bytes, size_t alignment) {
 void BudgetedMemory::do_deallocate(void* block, size_t bytes, size_t alignment) {
     std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
     left_ += bytes;
+}
+
+bool BudgetedMemory::set_aside(size_t bytes) {
+    if (bytes > left_) return false;
+    left_ -= bytes;
+    set_aside_ += bytes;
+    return true;
+}
+
+void BudgetedMemory::forget_set_aside() {
+    left_ += std::exchange(set_aside_, 0);
 }
 
 std::string_view PagePool::keep(std::string_view text) {
@@ -37,6 +49,7 @@ void PagePool::release() {
     for (const Owned& owned : owned_) owned.destroy(owned.record);
     owned_.clear();
     memory_.release();
+    budget_.forget_set_aside();
 }
 
 }  // namespace vexa

@@ -1,6 +1,7 @@
-// The memory of one layout of a page: its atoms and everything they point to. It is all released together, so
-// a page that is laid out again and again does not grow. A layout has kLayoutMemory at most: past that the
-// pool throws std::bad_alloc, and the layout ends with the atoms that it has.
+// The memory of one layout of a page: its atoms and everything they point to, and the pixmaps of its
+// marquees. It is all released together, so a page that is laid out again and again does not grow. A layout
+// has kLayoutMemory at most: past that the pool throws std::bad_alloc, and the layout ends with the atoms
+// that it has.
 #pragma once
 
 #include <memory_resource>
@@ -20,6 +21,11 @@ class BudgetedMemory : public std::pmr::memory_resource {
 public:
     explicit BudgetedMemory(size_t bytes) : left_(bytes) {}
 
+    // Counts bytes that are held elsewhere, such as pixmaps, until forget_set_aside; false, and nothing
+    // counted, if they do not fit.
+    bool set_aside(size_t bytes);
+    void forget_set_aside();
+
 private:
     void* do_allocate(size_t bytes, size_t alignment) override;
     void do_deallocate(void* block, size_t bytes, size_t alignment) override;
@@ -28,6 +34,7 @@ private:
     }
 
     size_t left_;
+    size_t set_aside_ = 0;
 };
 
 class PagePool {
@@ -51,6 +58,9 @@ public:
 
     // For what the pass that makes the layout needs only while it works, on the same budget.
     std::pmr::memory_resource* budget() { return &budget_; }
+
+    // For a pixmap that the layout's atoms hold, and that goes with them: false if there is no room for it.
+    bool set_aside(size_t bytes) { return budget_.set_aside(bytes); }
 
     // Makes `atom` the node's box until the pool is released.
     void bind(const Object& node, Atom& atom);

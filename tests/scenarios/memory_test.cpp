@@ -41,6 +41,14 @@ const HostilePage kHostilePages[] = {
                 "<script>for (var i = 0; i < 1000000; i++) "
                 "document.body.appendChild(document.createElement('div'));</script>";
      }},
+    {"marquees.html",
+     [] {
+         // Each moves content of a whole screen across and two down.
+         return kFirstLink + repeated("<marquee direction=up height=40>" +
+                                          repeated(repeated("x", 150) + "<br>", 60) + "</marquee>",
+                                      8);
+     }},
+    {"tiny.html", [] { return kFirstLink + repeated("<marquee>x</marquee>", 20'000); }},
     {"long.html",
      [] {
          const std::string paragraph = "<p>" + repeated("word ", 40) + "</p>\n";
