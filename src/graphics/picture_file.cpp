@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "base/limits.h"
@@ -21,7 +22,9 @@ std::optional<PictureFile> PictureFile::open(const std::string& path) {
     Descriptor file = open_file(path, O_RDONLY | O_NONBLOCK);
     struct stat status {};
     if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return PictureFile(std::move(file), std::min(static_cast<size_t>(status.st_size), kLongestPictureFile));
+    // Compared before it is narrowed: on the device a file may be larger than a size_t counts.
+    const auto size = static_cast<uintmax_t>(status.st_size);
+    return PictureFile(std::move(file), static_cast<size_t>(std::min<uintmax_t>(size, kLongestPictureFile)));
 }
 
 PictureFile::PictureFile(Descriptor file, size_t size)

@@ -216,8 +216,9 @@ TEST_F(CameraPhotos, OnesOnADriveAreShownAtTheTelevisionsSizeWithinTheBoxMemory)
         std::printf("largest difference of %s from the expected picture: %d\n", each.name, difference);
         EXPECT_LT(difference, (kLight - kDark) / 2)
             << "a quarter out of place, or missing, differs by far more";
-        expect_within_the_box(played, format("a photo of %d x %d pixels and %zu bytes", each.size.width,
-                                             each.size.height, size_t{std::filesystem::file_size(photo)}));
+        expect_within_the_box(
+            played, format("a photo of %d x %d pixels and %llu bytes", each.size.width, each.size.height,
+                           static_cast<unsigned long long>(std::filesystem::file_size(photo))));
         std::filesystem::remove(photo);
     }
 }
