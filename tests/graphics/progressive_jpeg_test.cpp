@@ -10,6 +10,7 @@
 #include "base/limits.h"
 #include "graphics/pixels.h"
 #include "graphics/shrinker.h"
+#include "support/jpeg_writer.h"
 #include "support/screen_fixture.h"
 
 namespace vexa {
@@ -21,67 +22,23 @@ constexpr char kPath[] = "/tmp/photo.jpg";
 
 struct Photo {
     Size size;
-    int components = 3;
-    int luma_across = 2;  // samples of luma for each of chroma
-    int luma_down = 2;
-    int restart_rows = 0;
+    JpegWriting writing = {.progressive = true};
 };
 
 // Soft gradients of colour, and hard edges of light as a photo has them. Where the colour is halved, libjpeg
 // makes it whole again at sizes below the file's own, and we do not, so the colour itself has no edges.
-std::vector<JSAMPLE> pixels_of(const Photo& photo) {
-    std::vector<JSAMPLE> pixels;
-    for (int y = 0; y < photo.size.height; ++y) {
+std::string encode(const Photo& photo) {
+    return jpeg_of(photo.size, photo.writing, [&](int y, std::span<JSAMPLE> samples) {
+        const int components = photo.writing.components;
         for (int x = 0; x < photo.size.width; ++x) {
             const int light = (x / 23 + y / 17) % 2 == 0 ? 60 : 0;
             const int channels[] = {x * 180 / photo.size.width, y * 180 / photo.size.height,
                                     (x + y) * 90 / (photo.size.width + photo.size.height) + 40};
-            for (int channel = 0; channel < photo.components; ++channel) {
-                pixels.push_back(static_cast<JSAMPLE>(channels[channel] + light));
+            for (int channel = 0; channel < components; ++channel) {
+                samples[x * components + channel] = static_cast<JSAMPLE>(channels[channel] + light);
             }
         }
-    }
-    return pixels;
-}
-
-// With one scan for each coefficient of each component, when `scans` are given.
-std::string encode(const Photo& photo, std::vector<jpeg_scan_info> scans = {}) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* bytes = nullptr;
-    unsigned long length = 0;
-    jpeg_mem_dest(&info, &bytes, &length);
-    info.image_width = photo.size.width;
-    info.image_height = photo.size.height;
-    info.input_components = photo.components;
-    info.in_color_space = photo.components == 1 ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    if (photo.components == 3) {
-        info.comp_info[0].h_samp_factor = photo.luma_across;
-        info.comp_info[0].v_samp_factor = photo.luma_down;
-    }
-    info.restart_in_rows = photo.restart_rows;
-    if (scans.empty()) {
-        jpeg_simple_progression(&info);
-    } else {
-        info.scan_info = scans.data();
-        info.num_scans = static_cast<int>(scans.size());
-    }
-    jpeg_start_compress(&info, TRUE);
-    const std::vector<JSAMPLE> pixels = pixels_of(photo);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row =
-            const_cast<JSAMPLE*>(&pixels[size_t{info.next_scanline} * photo.size.width * photo.components]);
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::string file(reinterpret_cast<char*>(bytes), length);
-    free(bytes);
-    return file;
+    });
 }
 
 // What libjpeg makes of the file at `kept` eighths of its size, without smoothing the colour, shrunk as
@@ -157,16 +114,16 @@ TEST_F(ProgressiveJpeg, DecodesAsLibjpegDoesAtEverySize) {
         Size size;
         int kept;  // eighths that libjpeg is asked for
     } cases[] = {
-        {{.size = {203, 117}, .components = 1}, {203, 117}, 8},
-        {{.size = {203, 117}}, {203, 117}, 8},
-        {{.size = {203, 117}, .restart_rows = 1}, {101, 59}, 4},
-        {{.size = {203, 117}, .luma_across = 1, .luma_down = 1}, {60, 30}, 3},
-        {{.size = {203, 117}, .luma_across = 2, .luma_down = 1, .restart_rows = 2}, {26, 15}, 1},
-        {{.size = {640, 480}}, {160, 120}, 2},
+        {{{203, 117}, {.components = 1, .progressive = true}}, {203, 117}, 8},
+        {{{203, 117}}, {203, 117}, 8},
+        {{{203, 117}, {.progressive = true, .restart_rows = 1}}, {101, 59}, 4},
+        {{{203, 117}, {.progressive = true, .light_across = 1, .light_down = 1}}, {60, 30}, 3},
+        {{{203, 117}, {.progressive = true, .light_down = 1, .restart_rows = 2}}, {26, 15}, 1},
+        {{{640, 480}}, {160, 120}, 2},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(testing::Message() << each.photo.size.width << "x" << each.photo.size.height << " in "
-                                        << each.photo.components << " at " << each.size.width);
+                                        << each.photo.writing.components << " at " << each.size.width);
         const std::string file = encode(each.photo);
         const Pixmap ours = decode(file, each.photo.size, each.size);
         ASSERT_TRUE(ours);
@@ -178,7 +135,7 @@ TEST_F(ProgressiveJpeg, DecodesAsLibjpegDoesAtEverySize) {
 }
 
 TEST_F(ProgressiveJpeg, FilesCutShortOrDamagedAreRefusedAndDoNoHarm) {
-    const Photo photo{.size = {203, 117}, .restart_rows = 1};
+    const Photo photo{{203, 117}, {.progressive = true, .restart_rows = 1}};
     const std::string file = encode(photo);
     EXPECT_FALSE(decode(file.substr(0, file.size() / 2), photo.size, {50, 29}));
     EXPECT_FALSE(decode(file.substr(0, file.size() - 2), photo.size, {50, 29}));
@@ -231,8 +188,8 @@ TEST_F(ProgressiveJpeg, APictureOfTooManyScansIsWhatTheFirstOfThemMake) {
         }
     }
     ASSERT_GT(static_cast<int>(scans.size()), kScansOfAPicture);
-    const Photo photo{.size = {203, 117}, .luma_across = 1, .luma_down = 1};
-    const std::string file = encode(photo, scans);
+    const Photo photo{{203, 117}, {.light_across = 1, .light_down = 1, .scans = scans}};
+    const std::string file = encode(photo);
     const Pixmap ours = decode(file, photo.size, photo.size);
     ASSERT_TRUE(ours);
     // Only the finest colour is missing.

@@ -1,10 +1,7 @@
 // What a page may cost the box. However a page is made, the host and the library stay within the box's memory
 // at their peak, the page is shown from its start, and its first link can still be followed.
-#include <cstdio>
-// After the C library, on which it relies.
-#include <jpeglib.h>
-
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -12,6 +9,7 @@
 #include "base/limits.h"
 #include "base/paths.h"
 #include "scenarios/pages.h"
+#include "support/jpeg_writer.h"
 
 // Only a build with a sanitizer has it. A sanitizer's allocator and shadow, like an emulator, take several
 // times what the box has, so the peak is held to the box's memory only without either.
@@ -135,36 +133,18 @@ int shade_at(Size size, int x, int y) {
 
 void write_photo(const std::string& path, const Photo& photo) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_TRUE(file);
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, file);
-    info.image_width = photo.size.width;
-    info.image_height = photo.size.height;
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, kQuality, TRUE);
-    if (photo.progressive) jpeg_simple_progression(&info);
-    if (photo.colour_as_fine_as_light) info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
-    jpeg_start_compress(&info, TRUE);
     std::minstd_rand random(1);
     std::uniform_int_distribution noise(-kNoise, kNoise);
-    std::vector<JSAMPLE> row(size_t{3} * photo.size.width);
-    while (info.next_scanline < info.image_height) {
-        const int y = static_cast<int>(info.next_scanline);
-        for (size_t at = 0; at < row.size(); ++at) {
-            row[at] = static_cast<JSAMPLE>(shade_at(photo.size, static_cast<int>(at / 3), y) + noise(random));
-        }
-        JSAMPROW rows = row.data();
-        jpeg_write_scanlines(&info, &rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::fclose(file);
+    const JpegWriting writing = {.quality = kQuality,
+                                 .progressive = photo.progressive,
+                                 .light_across = photo.colour_as_fine_as_light ? 1 : 2,
+                                 .light_down = photo.colour_as_fine_as_light ? 1 : 2};
+    put_file(path, jpeg_of(photo.size, writing, [&](int y, std::span<JSAMPLE> samples) {
+                 for (size_t at = 0; at < samples.size(); ++at) {
+                     samples[at] = static_cast<JSAMPLE>(shade_at(photo.size, static_cast<int>(at / 3), y) +
+                                                        noise(random));
+                 }
+             }));
 }
 
 // The same quarters without noise, at the size they are shown.
