@@ -47,17 +47,6 @@ bool is_among(int marker, std::string_view markers) {
     return markers.find(static_cast<char>(marker)) != kNotFound;
 }
 
-// Decoders pass over stray bytes and padding between segments, so this must too. The code of the next
-// marker, with the file after it, or -1 at the end.
-int next_marker(PictureFile& file) {
-    for (int byte = file.next_byte(); byte >= 0;) {
-        const int code = file.next_byte();
-        if (byte == kMarkerLead && code > 0 && code != kMarkerLead) return code;
-        byte = code;
-    }
-    return -1;
-}
-
 bool has_end(PictureFile& file) {
     for (int byte = file.next_byte(); byte >= 0;) {
         const int next = file.next_byte();
@@ -85,9 +74,18 @@ std::optional<Size> png_size(PictureFile& file) {
     }
 }
 
+int next_jpeg_marker(PictureFile& file) {
+    for (int byte = file.next_byte(); byte >= 0;) {
+        const int code = file.next_byte();
+        if (byte == jpeg::kMarkerLead && code > 0 && code != jpeg::kMarkerLead) return code;
+        byte = code;
+    }
+    return -1;
+}
+
 std::optional<Size> jpeg_size(PictureFile& file) {
     std::optional<Size> size;
-    for (int marker = jpeg::next_marker(file); marker >= 0; marker = jpeg::next_marker(file)) {
+    for (int marker = next_jpeg_marker(file); marker >= 0; marker = next_jpeg_marker(file)) {
         if (marker == jpeg::kStartOfScan) return jpeg::has_end(file) ? size : std::nullopt;
         if (jpeg::is_among(marker, jpeg::kBareMarkers)) continue;
         const size_t segment = file.offset();

@@ -14,4 +14,8 @@ namespace vexa {
 std::optional<Size> png_size(PictureFile& file);
 std::optional<Size> jpeg_size(PictureFile& file);
 
+// The code of a JPEG file's next marker, past stray bytes and padding between segments, as decoders pass
+// over them, with the file after it; -1 at the end.
+int next_jpeg_marker(PictureFile& file);
+
 }  // namespace vexa

@@ -11,6 +11,7 @@
 
 #include "base/colour.h"
 #include "base/limits.h"
+#include "graphics/image_header.h"
 #include "graphics/shrinker.h"
 
 namespace vexa {
@@ -210,15 +211,8 @@ private:
     }
 
     void find_marker() {
-        for (int byte = file_.next_byte(); byte >= 0; byte = file_.next_byte()) {
-            if (byte != kLead) continue;
-            int code = file_.next_byte();
-            while (code == kLead) code = file_.next_byte();
-            if (code > 0) {
-                marker_ = code;
-                return;
-            }
-        }
+        marker_ = next_jpeg_marker(file_);
+        if (marker_ >= 0) return;
         ran_dry_ = true;
         marker_ = kEndOfImage;
     }
@@ -250,7 +244,6 @@ public:
     Pixmap decode();
 
 private:
-    std::optional<int> read_marker();
     bool read_segment(int marker);
     bool read_frame(size_t length);
     bool take_blocks();
@@ -643,18 +636,6 @@ bool Decoder::decode_scan(const Scan& scan) {
     return true;
 }
 
-// Past stray bytes and padding between segments, as other decoders pass over them.
-std::optional<int> Decoder::read_marker() {
-    for (int lead = byte(); lead >= 0; lead = byte()) {
-        if (lead != kLead) continue;
-        int code = byte();
-        while (code == kLead) code = byte();
-        if (code < 0) break;
-        if (code != 0) return code;
-    }
-    return std::nullopt;
-}
-
 bool Decoder::read_segment(int marker) {
     const int length = word();
     if (length < 2 || file_.offset() + length - 2 > file_.size()) return false;
@@ -672,22 +653,22 @@ bool Decoder::read_segment(int marker) {
 
 Pixmap Decoder::decode() {
     constexpr int kStartOfImage = 0xD8;
-    if (read_marker() != kStartOfImage) return {};
-    std::optional<int> marker = read_marker();
-    while (marker && *marker != kEndOfImage) {
+    if (next_jpeg_marker(file_) != kStartOfImage) return {};
+    int marker = next_jpeg_marker(file_);
+    while (marker >= 0 && marker != kEndOfImage) {
         // Past the bound the picture is what the scans so far have made of it.
-        if (*marker == kStartOfScan && scans_ == kScansOfAPicture) break;
-        if (*marker == kStartOfScan) {
+        if (marker == kStartOfScan && scans_ == kScansOfAPicture) break;
+        if (marker == kStartOfScan) {
             const int length = word();
             if (length < 0 || !read_scan(static_cast<size_t>(length) - 2)) return {};
             marker = bits_.next_marker();
             if (bits_.ran_dry()) return {};
             continue;
         }
-        if (!read_segment(*marker)) return {};
-        marker = read_marker();
+        if (!read_segment(marker)) return {};
+        marker = next_jpeg_marker(file_);
     }
-    return marker && kept_ != 0 && scans_ > 0 ? make_picture() : Pixmap();
+    return marker >= 0 && kept_ != 0 && scans_ > 0 ? make_picture() : Pixmap();
 }
 
 // For the inverse transform of `kept` coefficients into `kept` samples: the cosine of each frequency at the
