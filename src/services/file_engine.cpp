@@ -21,8 +21,9 @@ namespace {
 
 constexpr std::string_view kForbiddenInNames = "\"*/:<>?\\|";
 
+// The listing leaves out a name that begins with a dot: the box could not reach such an item again.
 bool is_good_name(std::string_view name) {
-    return !is_dot_name(name) && name.find_first_of(kForbiddenInNames) == kNotFound &&
+    return !name.starts_with('.') && name.find_first_of(kForbiddenInNames) == kNotFound &&
            std::ranges::none_of(name, is_control);
 }
 

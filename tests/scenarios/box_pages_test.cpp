@@ -63,6 +63,27 @@ TEST_F(BoxPages, AViewerPlaysCopiesRenamesAndDeletes) {
     EXPECT_TRUE(file_exists(kDrive + "a.mp3") && file_exists(kDrive + "c.jpg"));
 }
 
+TEST_F(BoxPages, ATypedNameThatBeginsWithADotIsRefusedAsABadOne) {
+    put_file(kDrive + "aaa.txt", "a");
+    // The menu of a file offers "Add file to list", "Create folder" and "Rename file". The caret of the name
+    // that the dialog offers stands at its start.
+    play(kDriveUrl, R"(
+        key options down down enter : down enter
+        shot rename-forbidden
+        key enter options down down enter . down enter
+        shot rename-dot
+        key enter options down enter : down enter
+        shot folder-forbidden
+        key enter options down enter . down enter
+        shot folder-dot
+        key enter)");
+
+    EXPECT_TRUE(shot("rename-dot") == shot("rename-forbidden"));
+    EXPECT_TRUE(shot("folder-dot") == shot("folder-forbidden"));
+    EXPECT_EQ(fs::directory_iterator(kDrive)->path().filename(), "aaa.txt");
+    EXPECT_EQ(std::distance(fs::directory_iterator(kDrive), fs::directory_iterator()), 1);
+}
+
 TEST_F(BoxPages, OddNamesReachTheRightFileAndShowTheirMark) {
     for (const std::string name :
          {"100%41 <b>&amp;\"", "it's #1?*:;+,\\", "\xFF\xFE\tx", "-rf $(reboot) `reboot`"}) {

@@ -114,7 +114,7 @@ TEST_F(Files, AFolderIsMadeWhereThePageIs) {
 TEST_F(Files, BadNamesChangeNothing) {
     plant(kUsb, {{"keep", "k"}});
     for (const char* name :
-         {"a:b", "a?", "a/b", "../b", "a\\b", "a*", "\"", "<", ">", "|", ".", "..", "a\nb"}) {
+         {"a:b", "a?", "a/b", "../b", "a\\b", "a*", "\"", "<", ">", "|", ".", "..", ".hid", "a\nb"}) {
         EXPECT_THAT(operate(MakeFolder, kUsb, name), Says(file_name_incorrect)) << name;
         EXPECT_THAT(operate(Rename, kUsb + "/keep", name), Says(file_name_incorrect)) << name;
     }
@@ -125,7 +125,7 @@ TEST_F(Files, BadNamesChangeNothing) {
 TEST_F(Files, ATypedNameIsNeverDecoded) {
     Tree expected = {{"keep", "k"}};
     plant(kUsb, expected);
-    for (const std::string name : {"a%3F", "..%2Fb", "%2E%2E", "a%0Ab", "%ab", "50%20off"}) {
+    for (const std::string name : {"a%3F", "a..%2Fb", "%2E%2E", "a%0Ab", "%ab", "50%20off"}) {
         EXPECT_THAT(operate(MakeFolder, kUsb, name), Succeeds()) << name;
         EXPECT_THAT(operate(Rename, kUsb + '/' + name + '/', 'x' + name), Succeeds()) << name;
         expected['x' + name + '/'] = "";
