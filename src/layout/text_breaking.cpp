@@ -122,7 +122,9 @@ Atom* break_before_word(LayoutState& state, Atom& atom) {
         const Atom& earlier = *state.waiting[index];
         if (!earlier.is_text()) return break_before(state, index + 1, atom);
 
-        const std::optional<size_t> offset = last_break(earlier.text().text, state.page.encoding);
+        const Atom& later = index + 1 < state.waiting.size() ? *state.waiting[index + 1] : atom;
+        const std::string_view following = later.is_text() ? later.text().text : std::string_view();
+        const std::optional<size_t> offset = last_break(earlier.text().text, state.page.encoding, following);
         if (offset.value_or(0) > 0) return break_within(state, index, *offset, atom);
         if (index > start && (offset || !earlier.flags.joins_previous)) {
             return break_before(state, index, atom);

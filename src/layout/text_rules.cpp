@@ -1,4 +1,6 @@
 // Making the atom of a text node, and measuring it.
+#include <utility>
+
 #include "base/text.h"
 #include "layout/element_rules.h"
 #include "layout/word_breaks.h"
@@ -12,7 +14,8 @@ constexpr int kEndlessRun = 1040000;
 // Measures a text word by word, so that the pass learns the widest piece that cannot be broken.
 class TextMeasure {
 public:
-    explicit TextMeasure(RenderState& pass) : pass_(pass) {}
+    // A text that joins the word before it goes on with the open run.
+    TextMeasure(RenderState& pass, bool joins_previous) : pass_(pass), joins_previous_(joins_previous) {}
 
     int width_of(std::string_view text) {
         while (!text.empty()) {
@@ -50,7 +53,7 @@ private:
         const Encoding encoding = pass_.page.encoding;
         std::string_view run = first_run(text, encoding);
         text.remove_prefix(run.size());
-        if (breaks_before(run, encoding)) pass_.run_width = 0;
+        if (!std::exchange(joins_previous_, false) && breaks_before(run, encoding)) pass_.run_width = 0;
         if (consume(run, " ")) add_space();
         if (!text.empty() || closes_word(run, encoding)) {
             end_run(run);
@@ -79,6 +82,7 @@ private:
     }
 
     RenderState& pass_;
+    bool joins_previous_;
     long long total_ = 0;
     int space_width_ = 0;
 };
@@ -98,11 +102,13 @@ void render_text(RenderState& pass) {
     if (pass.run_width == 0 || pass.run_width >= kEndlessRun) {
         consume(text, " ");
     } else if (!text.empty()) {
-        entry.flags.joins_previous = !breaks_before(text, pass.page.encoding);
+        const Atom* last = pass.last_atom();
+        const std::string_view before = last && last->is_text() ? last->text().text : std::string_view();
+        entry.flags.joins_previous = !breaks_between(before, text, pass.page.encoding);
     }
 
     use_entry_font(pass);
-    const int width = TextMeasure(pass).width_of(text);
+    const int width = TextMeasure(pass, entry.flags.joins_previous).width_of(text);
 
     // It is closed with the width of its last run, which may go on in the next text.
     entry.height = pass.font.line_height;

@@ -21,6 +21,9 @@ constexpr bool breaks_after(char c) {
 // the scripts written without spaces, and those of double-byte pages, may break from their neighbours.
 bool breaks_before(std::string_view character, Encoding encoding);
 
+// Whether a line may break where one text ends and the next, which may be empty, begins.
+bool breaks_between(std::string_view before, std::string_view after, Encoding encoding);
+
 // What the text begins with, up to the first place where it may break. A space belongs to the run after it.
 // Only an empty text has an empty run.
 std::string_view first_run(std::string_view text, Encoding encoding);
@@ -28,8 +31,9 @@ std::string_view first_run(std::string_view text, Encoding encoding);
 // True if a line may break after the run, whatever follows.
 bool closes_word(std::string_view run, Encoding encoding);
 
-// The last offset at which a text may break when the word that it ends in is too long for the line.
-std::optional<size_t> last_break(std::string_view text, Encoding encoding);
+// The last offset at which a text may break when the word that it ends in is too long for the line. What
+// follows it on the line, if it is known, decides whether that may be its end.
+std::optional<size_t> last_break(std::string_view text, Encoding encoding, std::string_view following = {});
 
 // The longest beginning of at most `limit` bytes that a space follows; it may be empty. It is made of whole
 // runs.

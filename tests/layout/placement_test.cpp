@@ -147,10 +147,36 @@ TEST(WordBreaks, LettersOfEveryAlphabetMakeWordsAndIdeographsStandAlone) {
         {Encoding::ShiftJis, "\xB6\xC5", "\xB6", 2},  // half-width kana
         {Encoding::Utf8, "นกิ", "น", 3},               // a vowel mark stays with its letter
         {default_encoding(Language::Thai), "\xB9\xA1\xD4", "\xB9", 1},
+        // Thai breaks between syllables: a vowel, tone mark or sign that follows its consonant stays with it,
+        // and a vowel that leads stays with the consonant after it.
+        {Encoding::Utf8, "กาเกา", "กา", 6},
+        {Encoding::Utf8, "กำกา", "กำ", 6},
+        {Encoding::Utf8, "น้ำ", "น้ำ", std::nullopt},
+        {Encoding::Utf8, "ไก่ๆ", "ไก่ๆ", std::nullopt},
+        {Encoding::Utf8, "กะเ", "กะ", 6},
+        {default_encoding(Language::Thai), "\xA1\xD2\xE0\xA1\xD2", "\xA1\xD2", 2},
+        {default_encoding(Language::Thai), "\xA1\xE0", "\xA1", 1},
     };
     for (const auto& [encoding, text, run, break_at] : cases) {
         EXPECT_EQ(first_run(text, encoding), run) << text;
         EXPECT_EQ(last_break(text, encoding), break_at) << text;
+    }
+}
+
+TEST(WordBreaks, ThaiSyllablesStayWholeAcrossTexts) {
+    const struct {
+        std::string_view before;
+        std::string_view after;
+        bool breaks;
+    } cases[] = {
+        {"ก", "ข", true}, {"ก", "า", false}, {"กเ", "ก", false}, {"กา", "ไก่", true}, {"ก", "", true},
+    };
+    for (const auto& [before, after, breaks] : cases) {
+        EXPECT_EQ(breaks_between(before, after, Encoding::Utf8), breaks) << before << '|' << after;
+        // A text that the next one goes on from does not end its line.
+        if (!breaks) {
+            EXPECT_NE(last_break(before, Encoding::Utf8, after), before.size()) << before << '|' << after;
+        }
     }
 }
 

@@ -53,6 +53,8 @@ TEST_F(Words, ANarrowCellBreaksBetweenWordsInEveryAlphabetAndBetweenIdeographs) 
     };
     expect_alike({
         pair("utf-8", {"Выберите|файл", "Grüße|M<b>ü</b>ller", "中^文^か^한", "น^กิ^น"}),
+        // Thai syllables stay whole, also where a tag parts a vowel from its consonant.
+        pair("utf-8", {"กำ^เกา^ไก่", "ก<b>า</b>^<b>เ</b>กา", "น้ำ^ใจ"}),
         pair("windows-1251", {"\xC2\xFB\xE1\xE5\xF0\xE8\xF2\xE5|\xF4\xE0\xE9\xEB"}),
         pair("windows-1252", {"Gr\xFC\xDF"
                               "e|M\xFC"
