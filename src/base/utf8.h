@@ -1,4 +1,4 @@
-// Stepping through UTF-8 text that may be damaged or in another encoding.
+// Stepping through text by its characters, in UTF-8 or in a page's code page, when it may be damaged.
 #pragma once
 
 #include <cstdint>
@@ -29,12 +29,14 @@ enum class Step { Back, Forward };
 // Whether every byte belongs to a whole character.
 bool is_utf8(std::string_view text);
 
-// The signed number of bytes to the next or the previous character; 0 at that end of the text.
-int shift_byte(int position, std::string_view text, Step step);
+// The signed number of bytes to the next or the previous character of the text in that encoding; 0 at that
+// end of the text. Every editor of text steps by this, so that one key is one letter whatever the page.
+int shift_byte(int position, std::string_view text, Step step, Encoding encoding);
 
-// As much of the text as fits into `bytes` without cutting a character in two. In any other encoding it is
-// cut at just that byte.
-std::string_view whole_characters(std::string_view text, size_t bytes, Encoding encoding = Encoding::Utf8);
+// As much of the text as fits into `bytes` without cutting a character in two.
+std::string_view whole_characters(std::string_view text, size_t bytes, Encoding encoding);
+
+int character_count(std::string_view text, Encoding encoding);
 
 void append_utf8(std::string& text, char32_t code_point);
 

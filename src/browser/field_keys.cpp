@@ -12,8 +12,9 @@ namespace {
 constexpr int kHistoryListBorder = 8;
 
 TextEntry entry_for(const Editing& editing, TextField field) {
-    const FontInfo font = text_font(kControlFontSize, kTeletype, editing.page.encoding);
-    return {std::move(field), editing.control.max_length, font,
+    const Encoding encoding = editing.page.encoding;
+    const FontInfo font = text_font(kControlFontSize, kTeletype, encoding);
+    return {std::move(field), encoding, editing.control.max_length, font,
             editing.control.columns * kControlCharacterWidth};
 }
 

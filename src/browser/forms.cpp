@@ -99,9 +99,9 @@ void open_typed_address(BrowserRecord& browser, std::string url) {
     vexa_new_page(context.top_page, std::move(url));
 }
 
-void reset_control(Atom& atom) {
+void reset_control(Atom& atom, Encoding encoding) {
     Control& control = atom.control();
-    const std::string initial(whole_characters(control.value.value_or(""), control.max_length));
+    const std::string initial(whole_characters(control.value.value_or(""), control.max_length, encoding));
     if (auto* field = std::get_if<TextField>(&control.state)) {
         *field = {.text = initial};
     } else if (auto* entry = std::get_if<UrlEntry>(&control.state)) {
@@ -137,7 +137,7 @@ void submit_form(BrowserRecord& browser, PageRecord& page, const Control& contro
 void reset_form(BrowserContext& context, PageRecord& page, const FormRecord& form) {
     if (execBrowserEventHandler(page, form.element, Attr::OnReset) != HandlerResult::NotRun) return;
     for (Atom* atom : form.controls) {
-        reset_control(*atom);
+        reset_control(*atom, page.encoding);
         data2screen(*atom, page, context);
     }
 }

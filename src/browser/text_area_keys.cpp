@@ -71,7 +71,9 @@ public:
     void type(char character) {
         KeyTimer& timer = editing_.key_timer();
         const bool replaces = timer.phase == KeyTimer::kReplace && offset() > 0;
-        if (replace_before_cursor(replaces ? 1 : 0, {&character, 1})) timer.wait_for_next_tap();
+        if (replace_before_cursor(replaces ? -character_step(Step::Back) : 0, {&character, 1})) {
+            timer.wait_for_next_tap();
+        }
     }
 
 private:
@@ -79,11 +81,8 @@ private:
     int last_line() const { return static_cast<int>(area_.lines.size()) - 1; }
     int rows() const { return editing_.control.rows; }
     int offset() const { return line().start + area_.cursor_column; }
-    bool is_utf8() const { return editing_.page.encoding == Encoding::Utf8; }
-
     int character_step(Step step) const {
-        const int bytes = shift_byte(offset(), area_.text, step);
-        return is_utf8() ? bytes : std::clamp(bytes, -1, 1);
+        return shift_byte(offset(), area_.text, step, editing_.page.encoding);
     }
 
     // The column is cut to the line, and the line is scrolled into view.

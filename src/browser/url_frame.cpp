@@ -11,6 +11,8 @@ constexpr int kEntryInset = 5;
 
 void build_url_frame(PageRecord& frame) {
     frame.internal = true;
+    // Only ASCII can be typed into it, and the addresses that it offers again are what was typed.
+    frame.encoding = Encoding::Utf8;
     frame.origin = kOrigin;
     frame.margins = {.top = kOrigin.y, .bottom = -kOrigin.y};
     frame.colours = {.background = kCharcoal, .focus_frame = kAmber};

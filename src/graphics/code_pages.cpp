@@ -84,7 +84,7 @@ std::string from_utf8(std::string_view text, Encoding encoding) {
     if (encoding == Encoding::Utf8) return std::string(text);
     std::string result;
     while (!text.empty()) {
-        const std::string_view character = text.substr(0, shift_byte(0, text, Step::Forward));
+        const std::string_view character = text.substr(0, shift_byte(0, text, Step::Forward, Encoding::Utf8));
         if (is_ascii(character.front()) || !append_mapped(result, encoding, character)) result += character;
         text.remove_prefix(character.size());
     }

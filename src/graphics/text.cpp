@@ -88,14 +88,15 @@ public:
 
     // Valid until the next call.
     std::string_view next() {
-        if (is_ascii(rest_.front())) return take(1);
-        if (info_.encoding == Encoding::Utf8) return take(shift_byte(0, rest_, Step::Forward));
+        // As the editors step, so that a caret never stands inside what is drawn as one character.
+        const auto length = static_cast<size_t>(shift_byte(0, rest_, Step::Forward, info_.encoding));
+        if (is_ascii(rest_.front()) || info_.encoding == Encoding::Utf8) return take(length);
 
         // The host reads up to a zero, which the text may not have.
         std::array<char, kLongestCharacter + 1> source{};
-        rest_.copy(source.data(), kLongestCharacter);
+        take(length).copy(source.data(), length);
         code_ = {};
-        take(std::max(1, parse_font(source.data(), code_.data(), charset_of(info_))));
+        parse_font(source.data(), code_.data(), charset_of(info_));
         return {code_.data(), static_cast<uint8_t>(code_.front()) >= kThreeByteLead ? size_t{3} : size_t{2}};
     }
 

@@ -55,15 +55,29 @@ std::string_view visible_text(const TextField& field) {
     return text_between(field.text, field.first_shown, static_cast<int>(field.text.size()));
 }
 
-// The character being chosen by multi-tap has to be seen, but only in the field that it goes into.
-std::string masked_text(const ControlJob& job, const TextField& field) {
-    const std::string_view text = text_between(visible_text(field), 0, job.control.columns);
-    std::string stars(text.size(), '*');
-    const auto typed = static_cast<size_t>(field.cursor - field.first_shown - 1);
-    if (job.focused && job.context.key_timer.waiting() && typed < text.size() && is_ascii(text[typed])) {
-        stars[typed] = text[typed];
+// What a field shows, and how many of those bytes stand before its caret.
+struct ShownText {
+    std::string text;
+    size_t before_caret = 0;
+};
+
+ShownText plain_text(const TextField& field) {
+    const std::string_view text = visible_text(field);
+    return {std::string(text), text_between(text, 0, field.cursor - field.first_shown).size()};
+}
+
+// A mark for each character. The character being chosen by multi-tap has to be seen, but only in the field
+// that it goes into.
+ShownText masked_text(const ControlJob& job, const TextField& field) {
+    const Encoding encoding = job.page.encoding;
+    const std::string_view text = visible_text(field);
+    const std::string_view before = text_between(text, 0, field.cursor - field.first_shown);
+    const int marks = std::min(character_count(text, encoding), job.control.columns);
+    ShownText shown{std::string(marks, '*'), std::min<size_t>(character_count(before, encoding), marks)};
+    if (job.focused && job.context.key_timer.waiting() && shown.before_caret > 0 && is_ascii(before.back())) {
+        shown.text[shown.before_caret - 1] = before.back();
     }
-    return stars;
+    return shown;
 }
 
 void paint_text_field(const ControlJob& job) {
@@ -71,15 +85,13 @@ void paint_text_field(const ControlJob& job) {
     const auto* field = std::get_if<TextField>(&job.control.state);
     if (!field) return;
 
-    const bool masked = job.control.type == ControlType::Password;
-    const std::string stars = masked ? masked_text(job, *field) : std::string();
-    const std::string_view text = masked ? stars : visible_text(*field);
+    const ShownText shown =
+        job.control.type == ControlType::Password ? masked_text(job, *field) : plain_text(*field);
+    const std::string_view text = shown.text;
     const Point corner = job.box.corner() + kControlTextInset;
     const size_t fitting = text_charmax(job.font, text, job.control.columns * kControlCharacterWidth);
     job.write(text.substr(0, fitting), corner, job.control.colour);
-    if (job.focused) {
-        paint_caret_after(job, text_between(text, 0, field->cursor - field->first_shown), corner);
-    }
+    if (job.focused) paint_caret_after(job, text.substr(0, shown.before_caret), corner);
 }
 
 void paint_file_chooser(const ControlJob& job) {
@@ -128,7 +140,7 @@ void paint_image_button(const ControlJob& job) {
 }
 
 std::string_view fitting_url(const ControlJob& job, std::string_view url) {
-    return whole_characters(url, static_cast<size_t>(job.control.columns));
+    return whole_characters(url, static_cast<size_t>(job.control.columns), job.page.encoding);
 }
 
 // It hangs below the field, with the newest entry at the top.

@@ -46,27 +46,27 @@ const InputType& input_type(const WalkedNode& input) {
     return kInputTypes[0];
 }
 
-TextField make_field(const WalkedNode& input, Control& control) {
+TextField make_field(const WalkedNode& input, Encoding encoding, Control& control) {
     const std::optional<std::string_view> limit = input.value(Attr::MaxLength);
     control.max_length = limit ? std::min(atooi(*limit), kFieldTextLimit) : kFieldTextLimit;
     const int columns = std::min(input.number(Attr::Size), kFieldTextLimit);
     control.columns = columns > 0 ? columns : std::min(control.max_length, kDefaultFieldColumns);
 
     const std::string_view text = control.value ? *control.value : std::string_view();
-    return {std::string(whole_characters(text, static_cast<size_t>(control.max_length)))};
+    return {std::string(whole_characters(text, static_cast<size_t>(control.max_length), encoding))};
 }
 
 int field_width(const Control& control) {
     return control.columns * kControlCharacterWidth + kControlPadding;
 }
 
-Size make_text_field(const WalkedNode& input, Control& control) {
-    control.state = make_field(input, control);
+Size make_text_field(const WalkedNode& input, Encoding encoding, Control& control) {
+    control.state = make_field(input, encoding, control);
     return {field_width(control), kControlHeight};
 }
 
-Size make_url_entry(const WalkedNode& input, Control& control) {
-    UrlEntry entry{make_field(input, control)};
+Size make_url_entry(const WalkedNode& input, Encoding encoding, Control& control) {
+    UrlEntry entry{make_field(input, encoding, control)};
     for (const Attribute& attribute : input.attributes) {
         if (attribute.code == Attr::Label && attribute.value &&
             std::ssize(entry.history) < kUrlHistoryLimit) {
@@ -103,8 +103,8 @@ Size make_image_button(RenderState& pass, Control& control) {
 Size make_input(RenderState& pass, Control& control) {
     switch (control.type) {
         case ControlType::Text:
-        case ControlType::Password: return make_text_field(pass.node(), control);
-        case ControlType::UrlEntry: return make_url_entry(pass.node(), control);
+        case ControlType::Password: return make_text_field(pass.node(), pass.page.encoding, control);
+        case ControlType::UrlEntry: return make_url_entry(pass.node(), pass.page.encoding, control);
         case ControlType::File: return make_file_field(pass, control);
         case ControlType::Image: return make_image_button(pass, control);
         case ControlType::Radio:
@@ -162,7 +162,8 @@ void finish_textarea(RenderState& pass) {
     control.value = pass.walk.text(Name::defaultValue);
 
     TextArea& area = control.state.emplace<TextArea>();
-    area.text = whole_characters(pass.walk.text(Name::value).value_or(""), kTextAreaLimit);
+    area.text =
+        whole_characters(pass.walk.text(Name::value).value_or(""), kTextAreaLimit, pass.page.encoding);
     parse_textarea(area, 0, control.columns);
     append_control(pass, control,
                    {control.columns * kControlCharacterWidth + kListPadding,

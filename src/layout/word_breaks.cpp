@@ -8,10 +8,6 @@
 namespace vexa {
 namespace {
 
-constexpr unsigned char kFirstPairLead = 0x81;
-constexpr unsigned char kFirstHalfWidthKana = 0xA0;
-constexpr unsigned char kLastHalfWidthKana = 0xDF;
-
 // Scripts that leave no spaces between words: the jamo of hangul, and everything from the CJK radicals on,
 // which is also where the text layer's second font begins.
 constexpr char32_t kFirstJamo = 0x1100;
@@ -27,18 +23,8 @@ constexpr unsigned char kFirstThaiByte = 0xA1;
 constexpr char32_t kThaiByteToCode = kFirstThai - kFirstThaiByte;
 
 // The second byte of a pair can look like anything, so it must be stepped over.
-bool begins_pair(char c, Encoding encoding) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < kFirstPairLead) return false;
-    if (is_shift_jis(encoding)) return byte < kFirstHalfWidthKana || byte > kLastHalfWidthKana;
-    return has_double_bytes(encoding);
-}
-
 size_t after_character(std::string_view text, size_t at, Encoding encoding) {
-    if (encoding == Encoding::Utf8) {
-        return at + std::max(shift_byte(static_cast<int>(at), text, Step::Forward), 1);
-    }
-    return std::min(at + (begins_pair(text[at], encoding) ? 2 : 1), text.size());
+    return at + shift_byte(static_cast<int>(at), text, Step::Forward, encoding);
 }
 
 enum class Kind : uint8_t {
@@ -139,9 +125,10 @@ std::string_view whole_words(std::string_view text, size_t limit) {
     return text.substr(0, found ? space : 0);
 }
 
+// Only a character of one byte can be one that a line breaks after.
 bool closes_word(std::string_view run, Encoding encoding) {
-    if (run.empty() || (run.size() == 2 && begins_pair(run.front(), encoding))) return false;
-    return breaks_after(run.back());
+    return !run.empty() && shift_byte(static_cast<int>(run.size()), run, Step::Back, encoding) == -1 &&
+           breaks_after(run.back());
 }
 
 std::optional<size_t> last_break(std::string_view text, Encoding encoding, std::string_view following) {

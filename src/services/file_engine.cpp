@@ -112,7 +112,7 @@ FileError on_folder(const FileRequest& request, const std::string& name) {
 
 FileError carry_out(const FileRequest& request) {
     // The viewer typed it: a percent sign in it is part of the name, not an escape.
-    const std::string name(whole_characters(request.name, NAME_MAX));
+    const std::string name(whole_characters(request.name, NAME_MAX, Encoding::Utf8));
     if (!is_good_name(name)) return FileError::BadName;
 
     switch (request.operation) {

@@ -20,6 +20,8 @@ constexpr int kEmptyBoxHeight = 138;
 constexpr int kFrameWidth = 2;
 constexpr Point kMargin = {2 * kFrameWidth, 2 * kFrameWidth};  // round the box, for its two frames
 constexpr int kFontSize = 16;
+// Of the catalogue's texts, of file names, and of whatever a page asks with: prompt hands it over in UTF-8.
+constexpr Encoding kTextEncoding = Encoding::Utf8;
 
 // Places are counted from the box's top left corner.
 constexpr Point kIconPlace = {30, 30};
@@ -80,7 +82,7 @@ std::vector<std::string_view> break_into_lines(const FontInfo& font, std::string
 }
 
 FontInfo message_font() {
-    return text_font(kFontSize, kTeletype, Encoding::Utf8);
+    return text_font(kFontSize, kTeletype, kTextEncoding);
 }
 
 std::string icon_path(const Dialog& dialog) {
@@ -146,8 +148,8 @@ void DialogBox::place_buttons() {
 }
 
 TextEntry DialogBox::make_entry() const {
-    const std::string_view text = whole_characters(dialog_.text, kFieldTextLimit);
-    return {{.text = std::string(text)}, kFieldTextLimit, font_, kEntryTextWidth};
+    const std::string_view text = whole_characters(dialog_.text, kFieldTextLimit, kTextEncoding);
+    return {{.text = std::string(text)}, kTextEncoding, kFieldTextLimit, font_, kEntryTextWidth};
 }
 
 void DialogBox::draw_background() const {
@@ -163,7 +165,7 @@ void DialogBox::draw_background() const {
         place.y += kLineHeight;
     }
 
-    const FontInfo title_font = text_font(kTitleFontSize, kTeletype, Encoding::Utf8);
+    const FontInfo title_font = text_font(kTitleFontSize, kTeletype, kTextEncoding);
     x_setcolor(kAmber);
     text_out(title_font, fitting(title_font, dialog_.title.value_or(kStandardTitle), kTitleWidth),
              corner + kTitlePlace);

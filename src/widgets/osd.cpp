@@ -49,7 +49,7 @@ std::string_view text_of(const OsdSlot& slot) {
 
 // As much as a slot can hold.
 std::string_view cut_to_fit(std::string_view text) {
-    return whole_characters(text, OSD_TEXT_SIZE - 1);
+    return whole_characters(text, OSD_TEXT_SIZE - 1, Encoding::Utf8);
 }
 
 void empty(OsdSlot& slot) {

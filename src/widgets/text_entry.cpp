@@ -7,8 +7,8 @@
 
 namespace vexa {
 
-TextEntry::TextEntry(TextField field, int capacity, const FontInfo& font, int width)
-    : field_(std::move(field)), capacity_(capacity), font_(font), width_(width) {}
+TextEntry::TextEntry(TextField field, Encoding encoding, int capacity, const FontInfo& font, int width)
+    : field_(std::move(field)), encoding_(encoding), capacity_(capacity), font_(font), width_(width) {}
 
 std::string_view TextEntry::visible() const {
     const std::string_view rest = from(field_.first_shown);
@@ -21,7 +21,9 @@ int TextEntry::cursor_offset() const {
 
 void TextEntry::type(char character, KeyTimer& timer) {
     if (timer.phase == KeyTimer::kReplace && !cursor_at_start()) {
-        field_.text[field_.cursor - 1] = character;
+        const int start = before(field_.cursor);
+        field_.text.replace(start, field_.cursor - start, 1, character);
+        move_to(start + 1);
     } else if (length() < capacity_) {
         field_.text.insert(field_.cursor, 1, character);
         move_to(field_.cursor + 1);
@@ -42,11 +44,11 @@ void TextEntry::erase() {
 }
 
 int TextEntry::before(int position) const {
-    return position + shift_byte(position, field_.text, Step::Back);
+    return position + shift_byte(position, field_.text, Step::Back, encoding_);
 }
 
 int TextEntry::after(int position) const {
-    return position + shift_byte(position, field_.text, Step::Forward);
+    return position + shift_byte(position, field_.text, Step::Forward, encoding_);
 }
 
 void TextEntry::move_to(int cursor) {

@@ -1,4 +1,5 @@
-// Editing one line of UTF-8 text, in a dialog or a form: its cursor, and the part of it that is in view.
+// Editing one line of text, in a dialog or a form: its cursor, and the part of it that is in view. The keys
+// move by whole characters of the text's encoding.
 #pragma once
 
 #include <string>
@@ -13,7 +14,7 @@ namespace vexa {
 class TextEntry {
 public:
     // `width` pixels of the text are in view, and typing stops at `capacity` bytes.
-    TextEntry(TextField field, int capacity, const FontInfo& font, int width);
+    TextEntry(TextField field, Encoding encoding, int capacity, const FontInfo& font, int width);
 
     const TextField& field() const { return field_; }
     const std::string& text() const { return field_.text; }
@@ -27,7 +28,8 @@ public:
     void move_to_start() { move_to(0); }
     void move_to_end() { move_to(length()); }
 
-    // Inserts the character, or puts it in place of the last one if the timer says that its key came again.
+    // Inserts the character, or puts it in place of the one before the cursor if the timer says that its key
+    // came again.
     void type(char character, KeyTimer& timer);
 
     // The character before the cursor.
@@ -41,6 +43,7 @@ private:
     void move_to(int cursor);
 
     TextField field_;
+    Encoding encoding_;
     int capacity_;
     FontInfo font_;
     int width_;

@@ -1,4 +1,4 @@
-// UTF-8, FIFOs and child processes.
+// Characters of text, FIFOs and child processes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,16 +11,42 @@
 namespace vexa {
 namespace {
 
-TEST(Utf8, StepsOverWholeCharactersAndSingleStrayBytes) {
-    const std::string text = "a\xC3\xA9\xE2\x82\xAC\xA9\xE2";
-    std::vector<int> forward;
-    std::vector<int> back;
+// Where each character of the text begins, as the steps forward find it; the steps back must find the same.
+std::vector<int> starts_of(std::string_view text, Encoding encoding) {
+    std::vector<int> forward{0};
     int at = 0;
-    while (const int step = shift_byte(at, text, Step::Forward)) forward.push_back(at += step);
-    while (const int step = shift_byte(at, text, Step::Back)) back.push_back(at += step);
-    EXPECT_EQ(forward, (std::vector{1, 3, 6, 7, 8}));
-    EXPECT_EQ(back, (std::vector{7, 6, 3, 1, 0}));
-    EXPECT_EQ(whole_characters(text, 5), "a\xC3\xA9");
+    while (const int step = shift_byte(at, text, Step::Forward, encoding)) forward.push_back(at += step);
+    std::vector<int> back{at};
+    while (const int step = shift_byte(at, text, Step::Back, encoding)) back.insert(back.begin(), at += step);
+    EXPECT_EQ(back, forward) << text;
+    return forward;
+}
+
+TEST(Characters, AreSteppedOverWholeInTheEncodingOfTheirText) {
+    const struct {
+        Encoding encoding;
+        std::string_view text;
+        std::vector<int> starts;
+    } kCases[] = {
+        {Encoding::Utf8, "a\xC3\xA9\xE2\x82\xAC\xA9\xE2", {0, 1, 3, 6, 7, 8}},  // stray bytes stand alone
+        // Capital Zhe and yo, which UTF-8 would read as one character.
+        {Encoding::Windows1251, "\xC6\xB8\xEB", {0, 1, 2, 3}},
+        {Encoding::Gb2312, "a\xD6\xD0\xCE\xC4!", {0, 1, 3, 5, 6}},
+        // A pair's second byte may look like the first of another, and a first byte may end the text.
+        {Encoding::Gb2312, "\x81\x81\x81", {0, 2, 3}},
+        {Encoding::Gb2312, "\xD6 ", {0, 1, 2}},
+        {Encoding::Big5, "\xA4\x40\xA4@", {0, 2, 4}},
+        // A second byte that is a backslash; then a half-width katakana of one byte.
+        {Encoding::ShiftJis, "\x83\x5C\xB1\x93\xFA", {0, 2, 3, 5}},
+        {default_encoding(Language::Japanese), "\x83\x5C\x5C", {0, 2, 3}},
+    };
+    for (const auto& [encoding, text, starts] : kCases) {
+        EXPECT_EQ(starts_of(text, encoding), starts) << text;
+        EXPECT_EQ(character_count(text, encoding), std::ssize(starts) - 1) << text;
+    }
+    EXPECT_EQ(whole_characters("a\xC3\xA9\xE2\x82\xAC", 5, Encoding::Utf8), "a\xC3\xA9");
+    EXPECT_EQ(whole_characters("a\xD6\xD0\xCE\xC4", 4, Encoding::Gb2312), "a\xD6\xD0");
+    EXPECT_EQ(whole_characters("\xC6\xB8\xEB", 1, Encoding::Windows1251), "\xC6");
 
     std::string encoded;
     for (const char32_t code : {U'a', U'é', U'€', U'𝄞'}) append_utf8(encoded, code);

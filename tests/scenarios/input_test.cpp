@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/url.h"
 #include "scenarios/pages.h"
 
 namespace vexa {
@@ -52,6 +53,63 @@ TEST_F(Input, MultiTapFillsFormsThatGoByGetAndPostWithTheirCookie) {
     struct stat jar {};
     ASSERT_EQ(stat("/tmp/.cache/coo", &jar), 0);
     EXPECT_EQ(jar.st_mode & kAllAccess, kOwnerOnly);
+}
+
+TEST_F(Input, EachKeyInAFieldIsOneLetterInTheEncodingOfThePage) {
+    const struct {
+        const char* charset;
+        std::string text;
+        int letters;
+        std::string typed;    // after the keys below: the second letter and the last are gone, and 'b' is in
+        std::string cleared;  // the text less its last letter
+    } kPages[] = {
+        // "Жёлтый мёд": in UTF-8 a capital and the ё after it would read as one character.
+        {"windows-1251", "\xC6\xB8\xEB\xF2\xFB\xE9 \xEC\xB8\xE4", 10,
+         "\xC6"
+         "b\xEB\xF2\xFB\xE9 \xEC\xB8",
+         "\xC6\xB8\xEB\xF2\xFB\xE9 \xEC\xB8"},
+        {"utf-8", "Жёлтый мёд", 10, "Жbлтый мё", "Жёлтый мё"},
+        // "中文字", each of two bytes.
+        {"gb2312", "\xD6\xD0\xCE\xC4\xD7\xD6", 3,
+         "\xD6\xD0"
+         "b",
+         "\xD6\xD0\xCE\xC4"},
+    };
+    struct Form {
+        std::string field;
+        std::string password;
+        std::string area;
+    };
+    const auto page_of = [](const char* charset, const Form& form) {
+        return in_encoding(charset, format(R"(<form action="hear.cgi"><input name=q size=20 value="%s"><br>
+            <input type=password name=p size=20 value="%s"><br><textarea name=t cols=20>%s</textarea><br>
+            <input type=submit value=Go></form>)",
+                                           form.field.c_str(), form.password.c_str(), form.area.c_str()));
+    };
+    // In the field RIGHT RIGHT CLEAR, a letter by multi-tap, CLEAR at the end; the password field is passed
+    // by; in the text area CLEAR at the end.
+    const std::string steps = "key right right clear\n" + tap("22") + pause_for_key_timer() +
+                              "key down clear\nshot typed\nkey down down\nshot password\n"
+                              "key down enter down clear esc down enter";
+    // What the viewer sees: the field as it would be with that text, and a mark for each letter of the
+    // password.
+    const std::string shown_steps = "key down\nshot expected\nkey down down\nshot expected_password";
+    for (const auto& page : kPages) {
+        std::filesystem::remove(kHistory);
+        std::filesystem::remove_all("/tmp/.cache");
+        put_file("/tmp/heard", "");
+        play(serve("field.html", page_of(page.charset, {page.text, page.text, page.text})), steps);
+        EXPECT_EQ(htmlunescape(heard()),
+                  "GET ?q=" + page.typed + "&p=" + page.text + "&t=" + page.cleared + " <> \n")
+            << page.charset;
+
+        std::filesystem::remove(kHistory);
+        play(serve("expected.html",
+                   page_of(page.charset, {page.typed, std::string(page.letters, 'x'), page.text})),
+             shown_steps);
+        EXPECT_TRUE(shot("typed") == shot("expected")) << page.charset;
+        EXPECT_TRUE(shot("password") == shot("expected_password")) << page.charset;
+    }
 }
 
 TEST_F(Input, AMultiTapCharacterWaitsASecondForTheSameKeyWhateverThePageDoes) {

@@ -33,6 +33,11 @@ inline std::string dark_page(std::string_view content) {
     return R"(<body bgcolor="#102040" text="#ffffff" link="#aaccff">)" + std::string(content);
 }
 
+inline std::string in_encoding(std::string_view charset, std::string_view content) {
+    return R"(<meta http-equiv="Content-Type" content="text/html; charset=)" + std::string(charset) + "\">" +
+           "<body bgcolor=#ffffff>" + std::string(content);
+}
+
 // The wait for another tap lasts so long after a press; these pauses end well within it, or well after it.
 constexpr std::chrono::milliseconds kWithinKeyWait = KeyTimer::kWait * 6 / 10;
 constexpr std::chrono::milliseconds kPastKeyWait = KeyTimer::kWait * 3 / 2;

@@ -7,11 +7,6 @@
 namespace vexa {
 namespace {
 
-std::string in_encoding(std::string_view charset, std::string_view content) {
-    return R"(<meta http-equiv="Content-Type" content="text/html; charset=)" + std::string(charset) + "\">" +
-           "<body bgcolor=#ffffff>" + std::string(content);
-}
-
 // Each text in a table of its own, in a cell too narrow for any two of its words, which grows to hold the
 // widest. Where the line should break, the text has '|' for a space, or '^' for nothing. The expected lines
 // are broken by hand in a cell with room for them.

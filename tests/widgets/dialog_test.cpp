@@ -84,7 +84,7 @@ TEST_F(Popup, ThePromptEditsWholeCharacters) {
 
 TEST_F(Popup, TheEntryScrollsToKeepItsCursorInView) {
     const FontInfo font = text_font(16, kTeletype, Encoding::Utf8);
-    TextEntry entry({.text = "abcdéf"}, 250, font, text_width_ex(font, "abc"));
+    TextEntry entry({.text = "abcdéf"}, Encoding::Utf8, 250, font, text_width_ex(font, "abc"));
     entry.move_to_end();
     EXPECT_EQ(entry.visible(), "déf");
     entry.erase();
