@@ -82,8 +82,7 @@ bool may_end_line(Kind kind, Kind next) {
 Kind last_kind(std::string_view text, Encoding encoding) {
     if (text.empty() || has_double_bytes(encoding)) return Kind::Letter;
     const int end = static_cast<int>(text.size());
-    const int length = encoding == Encoding::Utf8 ? -shift_byte(end, text, Step::Back) : 1;
-    return kind_of(text.substr(static_cast<size_t>(end - std::max(length, 1))), encoding);
+    return kind_of(text.substr(end + shift_byte(end, text, Step::Back, encoding)), encoding);
 }
 
 // Whether a line may begin with the character, after one of the kind given.
