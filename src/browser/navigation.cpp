@@ -55,6 +55,7 @@ void release_document(PageRecord& page) {
     page.refresh.reset();
     page.media_lists = {};
     page.loaded_scripts.clear();
+    page.timers_refused = false;
     javascript_cleanup(page);
 }
 

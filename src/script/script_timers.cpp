@@ -40,6 +40,7 @@ struct RunCode {
 }  // namespace
 
 std::optional<TimerId> set_script_timer(PageRecord& page, std::string code, int32_t ms, Repeat repeat) {
+    if (page.timers_refused) return std::nullopt;
     auto kept = std::make_shared<const TimerCode>(std::move(code));
     if (waiting_code > kLongestWaitingCode) return std::nullopt;
     const TimerId timer = vexa_init_timer(&page, RunCode{std::move(kept)});
@@ -47,19 +48,18 @@ std::optional<TimerId> set_script_timer(PageRecord& page, std::string code, int3
     return timer;
 }
 
-// Code that had to be stopped once would be stopped every time, each time after the whole of a script's time,
-// and the keys would wait for it.
+// Code that had to be stopped once would be stopped again, each time after the whole of a script's time, and
+// the keys would wait for it. A page can make its code new each time, or set it from another timer, so it is
+// the page that loses its timers, and it sets no more for as long as its document lasts.
 void javascript_timer_callback(PageRecord& page, std::string_view code) {
     if (page.state > PageState::Relayout) return;
     page.request(PageState::Relayout);
     javascript_run(page, code);
     if (code.empty() || !page.script || !seWasStopped(*page.script)) return;  // empty code runs nothing
 
-    const std::string stopped(code);  // which the deletion may free
-    vexa_del_timers_of(page, [&](const TimerCallback& callback) {
-        const RunCode* run = callback.target<RunCode>();
-        return run && run->code->text() == stopped;
-    });
+    page.timers_refused = true;
+    vexa_del_timers_of(page,
+                       [](const TimerCallback& callback) { return callback.target<RunCode>() != nullptr; });
 }
 
 }  // namespace vexa

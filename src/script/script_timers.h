@@ -9,7 +9,7 @@
 
 namespace vexa {
 
-// Nothing if too much code is waiting already.
+// Nothing if too much code is waiting already, or if the page has lost its timers.
 std::optional<TimerId> set_script_timer(PageRecord& page, std::string code, int32_t ms, Repeat repeat);
 
 // Runs the code and has the page laid out again, unless the page is about to change more than that anyway.

@@ -87,16 +87,28 @@ TEST_F(Leaving, EndlessDialogsEndWithTheirScriptOnHomeAndBack) {
 TEST_F(Leaving, KeysAnswerAtOnceAfterATimerThatHadToBeStopped) {
     std::string links;
     for (int row = 0; row < 8; ++row) links += format("<a href=row%d.html>row %d</a><br>", row, row);
-    const std::string page = serve("busy.html", "<script>setInterval('while (1) {}', 10);</script>" + links);
     serve("row7.html", "<body bgcolor=#ff0000>");
+    const char* const runaways[] = {
+        "setInterval('while (1) {}', 10);",
+        // Code that is new each time, set by a timer that is not stopped itself.
+        R"js(n = 0; setInterval("n++; setTimeout('while (1) {} /*' + n + '*/', 0)", 100);)js",
+    };
+    for (const char* runaway : runaways) {
+        const std::string page =
+            serve("busy.html", dark_page(format("<script>%s</script>", runaway) + links));
 
-    // The first step is played before the timer first fires, and the second after the watchdog has stopped
-    // it. The keys after it come when the timer would be due again, and each would wait seconds for it.
-    const Playthrough played =
-        play_anew(page, "sleep 100\nkey down\n" + repeated("busy sleep 50\nbusy key down\n", 6) +
-                            "busy sleep 50\nbusy key enter\nbusy sleep 1500\nbusy shot after\n");
-    EXPECT_EQ(middle(shot("after")), kRed);
-    EXPECT_EQ(pages_of(played).back(), "row7.html");
+        // The first step is played before the runaway first fires, and the second after the watchdog has
+        // stopped it. The keys after it come when the timers would be due again, and each would wait seconds.
+        const Playthrough played =
+            play_anew(page, "sleep 400\nkey down\n" + repeated("busy sleep 50\nbusy key down\n", 6) +
+                                "busy sleep 50\nbusy key enter\nbusy sleep 1500\nbusy shot after\n");
+        EXPECT_EQ(middle(shot("after")), kRed) << runaway;
+        EXPECT_EQ(pages_of(played).back(), "row7.html") << runaway;
+
+        play_anew(page,
+                  "sleep 400\nkey down\nbusy sleep 50\nbusy key home\nbusy sleep 1500\nbusy shot home\n");
+        EXPECT_NE(middle(shot("home")), kNavy) << runaway << ": the page is still shown";
+    }
 }
 
 }  // namespace

@@ -86,16 +86,19 @@ TEST_F(BrowserLibrary, TimersRunTheirCodeUntilCleared) {
     EXPECT_EQ(run("[once, often, never]"), "11,2,0");
 }
 
-TEST_F(BrowserLibrary, ATimerThatHadToBeStoppedGoesWithTheOthersOfItsCode) {
+TEST_F(BrowserLibrary, APageWhoseTimerHadToBeStoppedLosesItsTimersUntilItsDocumentGoes) {
     const ShortScriptTime limit(std::chrono::milliseconds(50));
-    show("<script>var starts = 0, calm = 0, runaway = 'starts++; while (1) {}'</script>");
-    // Newest first: the runaway interval fires before the others.
-    run("setInterval('calm++', 1); setTimeout(runaway, 30); setInterval(runaway, 1)");
+    // The runaway's code is new each time, and another timer sets it.
+    show("<script>var starts = 0, calm = 0, n = 0</script>");
+    run("setInterval('calm++', 1);"
+        "setInterval(\"n++; setTimeout('starts++; while (1) {} /*' + n + '*/', 0)\", 1)");
     for (int pass = 0; pass < 4; ++pass) {
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
         fire_due_timers(page());
     }
-    EXPECT_EQ(run("[starts, calm]"), "1,3");
+    EXPECT_EQ(run("[starts, calm, typeof setTimeout('calm++', 0)]"), "1,1,undefined");
+    show("");
+    EXPECT_EQ(run("typeof setTimeout('0', 0)"), "number");
 }
 
 TEST_F(BrowserLibrary, TimersCannotFillTheMemory) {
