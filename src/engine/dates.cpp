@@ -15,11 +15,18 @@ constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int64_t kSecondsFrom1900To1970 = 25567 * kSecondsPerDay;
 constexpr int64_t kCalendarCycle = 10227 * kSecondsPerDay;  // 28 years, after which the weekdays repeat
 
-// A time that 32 bits cannot hold is moved to a like year that they can.
+// Whole cycles of the calendar, enough to cover that many seconds.
+int64_t cycles_over(int64_t seconds) {
+    return (seconds + kCalendarCycle - 1) / kCalendarCycle;
+}
+
+// A time that 32 bits cannot hold is moved by whole cycles to the nearest like year that they can, so that a
+// year just beyond them, such as 2037, keeps the rules of summer time of the years before it.
 uint32_t seconds_since_1900(int64_t seconds_since_1970) {
-    const int64_t seconds = seconds_since_1970 + kSecondsFrom1900To1970;
-    if (seconds >= 0 && seconds <= UINT32_MAX) return seconds;
-    return kSecondsFrom1900To1970 + (seconds_since_1970 % kCalendarCycle + kCalendarCycle) % kCalendarCycle;
+    int64_t seconds = seconds_since_1970 + kSecondsFrom1900To1970;
+    if (seconds > UINT32_MAX) seconds -= cycles_over(seconds - UINT32_MAX) * kCalendarCycle;
+    if (seconds < 0) seconds += cycles_over(-seconds) * kCalendarCycle;
+    return static_cast<uint32_t>(seconds);
 }
 
 constexpr size_t kLongestText = 64;

@@ -2,6 +2,7 @@
 // against a page that shows the expected result.
 #include <filesystem>
 
+#include "base/process.h"
 #include "scenarios/pages.h"
 
 namespace vexa {
@@ -69,6 +70,29 @@ TEST_F(Words, ReferencesAndStyleSheetsGiveWhatThePageMeant) {
          in_encoding("utf-8",
                      "<div><font color=blue>Blue</font></div><div><font color=blue>Blue too</font></div>")},
     });
+}
+
+TEST_F(Words, ADateIsShownWithTheSummerTimeOfItsOwnDay) {
+    set_environment("TZ", "Europe/Berlin");
+    set_setting("daylight_sav", "on");
+    constexpr const char* kDates[][2] = {
+        {"String(new Date(2024, 9, 15, 12, 0))", "Tue Oct 15 2024 12:00:00 GMT+0200"},
+        {"new Date(2024, 9, 15, 12, 0).getTimezoneOffset()", "-120"},
+        // The clocks go back at 03:00 summer time, 01:00 UTC.
+        {"String(new Date(Date.UTC(2024, 9, 27, 0, 30)))", "Sun Oct 27 2024 02:30:00 GMT+0200"},
+        {"String(new Date(Date.UTC(2024, 9, 27, 1, 30)))", "Sun Oct 27 2024 02:30:00 GMT+0100"},
+        // A time that the clocks skip in spring.
+        {"String(new Date(2024, 2, 31, 2, 30))", "Sun Mar 31 2024 03:30:00 GMT+0200"},
+        {"String(new Date(1995, 9, 15, 12, 0))", "Sun Oct 15 1995 12:00:00 GMT+0100"},
+    };
+    std::string written;
+    std::string expected;
+    for (const auto& [date, shown] : kDates) {
+        written += format("<script>document.write(%s)</script><br>", date);
+        expected += std::string(shown) + "<br>";
+    }
+    expect_alike({{in_encoding("utf-8", written), in_encoding("utf-8", expected)}});
+    set_environment("TZ", std::nullopt);
 }
 
 TEST_F(Words, ADialogUnderZoomIsShownWholeInItsPlace) {

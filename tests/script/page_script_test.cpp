@@ -128,5 +128,61 @@ TEST_F(PageScript, LocalTimesAtTheChangesOfTheClocksAreReadAsEcmaScriptHasIt) {
     tzset();
 }
 
+// The zones' own rules of each year: Germany kept no summer time before 1980 and ended it in September until
+// 1995, the United States moved its end into November in 2007, and in Australia it spans the new year.
+TEST_F(PageScript, SummerTimeIsTheZonesOwnForThatVeryDate) {
+    constexpr struct {
+        const char* zone;
+        const char* utc;
+        int offset;  // of the local time from UTC, in minutes, as getTimezoneOffset gives it
+    } kDates[] = {
+        {"Europe/Berlin", "1979, 6, 1, 12", -60},
+        {"Europe/Berlin", "1980, 6, 1, 12", -120},
+        {"Europe/Berlin", "1995, 8, 30, 12", -60},
+        {"Europe/Berlin", "1996, 9, 15, 12", -120},
+        {"Europe/Berlin", "2024, 9, 15, 12", -120},
+        {"Europe/Berlin", "2024, 2, 31, 0, 30", -60},
+        {"Europe/Berlin", "2024, 2, 31, 1, 30", -120},
+        // 02:30 twice, first in summer time.
+        {"Europe/Berlin", "2024, 9, 27, 0, 30", -120},
+        {"Europe/Berlin", "2024, 9, 27, 1, 30", -60},
+        // Beyond what 32 bits of seconds since 1900 can hold.
+        {"Europe/Berlin", "2037, 9, 15, 12", -120},
+        {"Europe/Berlin", "2037, 11, 1, 12", -60},
+        {"America/New_York", "2006, 9, 31, 12", 300},
+        {"America/New_York", "2007, 9, 31, 12", 240},
+        {"America/New_York", "2006, 2, 12, 12", 300},
+        {"America/New_York", "2007, 2, 12, 12", 240},
+    };
+    set_setting("daylight_sav", "on");
+    for (const auto& [zone, utc, offset] : kDates) {
+        setenv("TZ", zone, 1);
+        EXPECT_EQ(run(format("new Date(Date.UTC(%s)).getTimezoneOffset()", utc)), std::to_string(offset))
+            << zone << " " << utc;
+    }
+
+    // And in the middle of every month from 1970 to 2037, as the C library gives it for that moment.
+    for (const char* zone : {"Europe/Berlin", "America/New_York", "Australia/Sydney"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        std::string expected;
+        for (int year = 1970; year <= 2037; ++year) {
+            for (int month = 0; month < 12; ++month) {
+                std::tm fields{.tm_mday = 15, .tm_mon = month, .tm_year = year - 1900};
+                const std::time_t moment = timegm(&fields);
+                std::tm local{};
+                localtime_r(&moment, &local);
+                expected += std::to_string(-local.tm_gmtoff / 60) + ",";
+            }
+        }
+        EXPECT_EQ(run("var s = ''; for (var y = 1970; y <= 2037; y++) for (var m = 0; m < 12; m++) "
+                      "s += new Date(Date.UTC(y, m, 15)).getTimezoneOffset() + ','; s"),
+                  expected)
+            << zone;
+    }
+    unsetenv("TZ");
+    tzset();
+}
+
 }  // namespace
 }  // namespace vexa
