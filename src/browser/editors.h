@@ -40,7 +40,7 @@ std::string take_typed_url(UrlEntry& entry);
 Object open_drop_down(const PageRecord& page);
 void reopen_drop_down(BrowserRecord& browser, PageRecord& page, const Object& select);
 
-void reset_text_area(Atom& atom);
+void reset_text_area(Atom& atom, Encoding encoding);
 void reset_select(Atom& atom);
 
 }  // namespace vexa

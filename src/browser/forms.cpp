@@ -107,7 +107,7 @@ void reset_control(Atom& atom, Encoding encoding) {
     } else if (auto* entry = std::get_if<UrlEntry>(&control.state)) {
         entry->field = {.text = initial};
     } else if (std::holds_alternative<TextArea>(control.state)) {
-        reset_text_area(atom);
+        reset_text_area(atom, encoding);
     } else if (std::holds_alternative<SelectList>(control.state)) {
         reset_select(atom);
     } else {

@@ -104,7 +104,7 @@ private:
 
         // A shorter word may now fit on the line above.
         int line_number = std::max(area_.cursor_line - 1, 0);
-        parse_textarea(area_, line_number, editing_.control.columns);
+        parse_textarea(area_, line_number, editing_.control.columns, editing_.page.encoding);
         const int cursor = start + static_cast<int>(text.size());
         line_number = 0;
         while (line_number < last_line() && area_.lines[line_number + 1].start <= cursor) ++line_number;
@@ -148,10 +148,10 @@ std::optional<KeyResult> text_area_key(const Editing& editing, TextArea& area, R
     return editing.repaint();
 }
 
-void reset_text_area(Atom& atom) {
+void reset_text_area(Atom& atom, Encoding encoding) {
     Control& control = atom.control();
     TextArea& area = control.state.emplace<TextArea>(TextArea{.text = control.value.value_or("")});
-    parse_textarea(area, 0, control.columns);
+    parse_textarea(area, 0, control.columns, encoding);
     sePutStringEx(atom.node, Name::value, area.text);
 }
 

@@ -164,7 +164,7 @@ void finish_textarea(RenderState& pass) {
     TextArea& area = control.state.emplace<TextArea>();
     area.text =
         whole_characters(pass.walk.text(Name::value).value_or(""), kTextAreaLimit, pass.page.encoding);
-    parse_textarea(area, 0, control.columns);
+    parse_textarea(area, 0, control.columns, pass.page.encoding);
     append_control(pass, control,
                    {control.columns * kControlCharacterWidth + kListPadding,
                     control.rows * kControlRowHeight + kControlHeight});

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/text.h"
+#include "base/utf8.h"
 #include "layout/word_breaks.h"
 #include "page/browser_context.h"
 
@@ -89,18 +90,25 @@ struct LineEnd {
     std::optional<size_t> next_start;  // none after the last line
 };
 
-// Where the line that begins `text` ends. A line break takes a column too.
-LineEnd end_of_line(std::string_view text, size_t columns) {
+// Where the line that begins `text` ends. A line break takes a column too, and each byte of a character one.
+// A character is never cut: one that would reach past the columns begins the next line, unless it is the
+// first.
+LineEnd end_of_line(std::string_view text, size_t columns, Encoding encoding) {
     size_t break_point = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < text.size();) {
         const char c = text[i];
         if (c == '\r' || c == '\n') return {i, i + (text.substr(i).starts_with("\r\n") ? 2 : 1)};
-        if (is_opening_bracket(c)) break_point = i;
-        if (c == ' ' || breaks_after(c)) break_point = i + 1;
-        if (i + 1 >= columns) {
-            const size_t length = break_point > 0 ? break_point : i + 1;
+        const size_t next = i + shift_byte(static_cast<int>(i), text, Step::Forward, encoding);
+        // The second byte of a pair may look like a bracket.
+        const bool is_one_byte = next == i + 1;
+        if (is_one_byte && is_opening_bracket(c)) break_point = i;
+        if (is_one_byte && (c == ' ' || breaks_after(c))) break_point = next;
+        if (next >= columns) {
+            const size_t end = next > columns && i > 0 ? i : next;
+            const size_t length = break_point > 0 ? break_point : end;
             return {length, length};
         }
+        i = next;
     }
     return {text.size(), std::nullopt};
 }
@@ -134,7 +142,7 @@ std::vector<Length> parse_multilength(std::string_view text) {
     return lengths;
 }
 
-void parse_textarea(TextArea& area, int first_line, int columns) {
+void parse_textarea(TextArea& area, int first_line, int columns, Encoding encoding) {
     const std::string_view text = area.text;
     size_t start = 0;
     size_t kept = 0;
@@ -145,7 +153,8 @@ void parse_textarea(TextArea& area, int first_line, int columns) {
     area.lines.resize(kept);
 
     while (area.lines.size() < kMaxTextAreaLines) {
-        const LineEnd end = end_of_line(text.substr(start), static_cast<size_t>(std::max(columns, 1)));
+        const LineEnd end =
+            end_of_line(text.substr(start), static_cast<size_t>(std::max(columns, 1)), encoding);
         area.lines.push_back({static_cast<int>(start), static_cast<int>(end.length)});
         if (!end.next_start) break;
         start += *end.next_start;

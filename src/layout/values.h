@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/colour.h"
+#include "base/language.h"
 #include "base/units.h"
 #include "page/control.h"
 
@@ -35,7 +36,7 @@ Length width2i(std::string_view text);
 int atooi(std::string_view text);
 std::vector<Length> parse_multilength(std::string_view text);
 
-// Divides the text into lines anew, from `first_line` on.
-void parse_textarea(TextArea& area, int first_line, int columns);
+// Divides the text into lines anew, from `first_line` on, each of whole characters of that encoding.
+void parse_textarea(TextArea& area, int first_line, int columns, Encoding encoding);
 
 }  // namespace vexa

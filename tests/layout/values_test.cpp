@@ -48,6 +48,7 @@ TEST(Values, TextAreaLines) {
         const char* text;
         int columns;
         const char* lines;
+        Encoding encoding = Encoding::Utf8;
     } kCases[] = {
         {"aaaa bbbb cccc", 8, "aaaa |bbbb |cccc|"},
         {"aaaa bbbb cccc", 10, "aaaa bbbb |cccc|"},
@@ -55,17 +56,22 @@ TEST(Values, TextAreaLines) {
         {"abcdefg", 3, "abc|def|g|"},
         {"ab(cdef", 4, "ab|(cde|f|"},
         {"", 5, "|"},
+        // Characters stay whole, though they may be wider than the columns, and a second byte is no bracket.
+        {"ЖёЖё", 3, "Ж|ё|Ж|ё|"},
+        {"ЖёЖё", 1, "Ж|ё|Ж|ё||"},
+        {"\xA4\x5B\xA4\x5B\xA4\x5B", 5, "\xA4\x5B\xA4\x5B|\xA4\x5B|", Encoding::Big5},
+        {"\xC6\xB8\xEB", 2, "\xC6\xB8|\xEB|", Encoding::Windows1251},
     };
-    for (const auto& [text, columns, lines] : kCases) {
+    for (const auto& [text, columns, lines, encoding] : kCases) {
         TextArea area{.text = text};
-        parse_textarea(area, 0, columns);
+        parse_textarea(area, 0, columns, encoding);
         EXPECT_EQ(lines_of(area), lines);
-        parse_textarea(area, 1, columns);
+        parse_textarea(area, 1, columns, encoding);
         EXPECT_EQ(lines_of(area), lines) << "from the second line";
     }
 
     TextArea long_area{.text = std::string(300, '\n')};
-    parse_textarea(long_area, 0, 10);
+    parse_textarea(long_area, 0, 10, Encoding::Utf8);
     EXPECT_EQ(long_area.lines.size(), 255U);
 }
 
