@@ -6,6 +6,7 @@ namespace vexa::paths {
 constexpr char kUrlFifo[] = "/tmp/vexa_bc";
 constexpr char kCommandFifo[] = "/tmp/vexa_cgi";
 constexpr char kDownloadList[] = "/tmp/dlist";
+constexpr char kInternalDisk[] = "/share";
 constexpr char kDownloadFolder[] = "/share/Download";
 constexpr char kFirmwareVersion[] = "/proc/quorin/fw_version";
 

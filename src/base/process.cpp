@@ -62,6 +62,25 @@ std::vector<char*> argument_vector(const Command& command) {
     return vector;
 }
 
+constexpr std::string_view kProxyVariables[] = {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY"};
+
+bool is_proxy_setting(std::string_view entry) {
+    return std::ranges::any_of(kProxyVariables, [&](std::string_view name) {
+        return entry.starts_with(name) && entry.substr(name.size()).starts_with('=');
+    });
+}
+
+// Made before the new process starts, which may not allocate; it points into the environment, which the
+// caller holds still.
+std::vector<char*> environment_of(const Command& command) {
+    std::vector<char*> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        if (!command.without_proxy || !is_proxy_setting(*entry)) entries.push_back(*entry);
+    }
+    entries.push_back(nullptr);
+    return entries;
+}
+
 int status_from(int wait_status) {
     return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : kKilledBySignal + WTERMSIG(wait_status);
 }
@@ -89,7 +108,7 @@ void arrange_descriptors(const Command& command) {
 }
 
 // Returns only if the program could not be started.
-void become(const Command& command, char* const* arguments) {
+void become(const Command& command, char* const* arguments, char* const* environment) {
     arrange_descriptors(command);
     if (command.file_mask) umask(*command.file_mask);
     if (command.longest_file) {
@@ -100,15 +119,15 @@ void become(const Command& command, char* const* arguments) {
     }
     if (!command.directory.empty() && chdir(command.directory.c_str()) != 0) return;
     reset_signals();
-    execvp(command.path.empty() ? arguments[0] : command.path.c_str(), arguments);
+    execvpe(command.path.empty() ? arguments[0] : command.path.c_str(), arguments, environment);
 }
 
 // With vfork, because a fork would have the browser fault in every page of its screens again.
-[[gnu::noinline]] pid_t spawn(const Command& command, char* const* arguments) {
+[[gnu::noinline]] pid_t spawn(const Command& command, char* const* arguments, char* const* environment) {
     const pid_t pid = vfork();  // NOLINT(clang-analyzer-security.insecureAPI.vfork)
     if (pid == 0) {
         setpgid(0, 0);  // NOLINT(clang-analyzer-unix.Vfork)
-        become(command, arguments);
+        become(command, arguments, environment);
         _exit(kCannotStart);
     }
     if (pid > 0) setpgid(pid, pid);  // where vfork is a plain fork, the child may not have got that far
@@ -120,7 +139,8 @@ void become(const Command& command, char* const* arguments) {
 Child::Child(const Command& command) {
     const std::vector<char*> arguments = argument_vector(command);
     const SpawnGuard guard;
-    pid_ = spawn(command, arguments.data());
+    const std::vector<char*> environment = environment_of(command);
+    pid_ = spawn(command, arguments.data(), environment.data());
 }
 
 Child::Child(Child&& other) noexcept : pid_(std::exchange(other.pid_, 0)), status_(other.status_) {}
@@ -215,13 +235,14 @@ bool run_in_background(const Command& command) {
     if (!failure) return false;
     const std::vector<char*> arguments = argument_vector(command);
     const SpawnGuard guard;
+    const std::vector<char*> environment = environment_of(command);
 
     // The process in between ends at once, which leaves the program for init to reap.
     const pid_t between = fork();
     if (between == 0) {
         setsid();
         const pid_t program = fork();
-        if (program == 0) become(command, arguments.data());
+        if (program == 0) become(command, arguments.data(), environment.data());
         _exit(program > 0 || write_all(failure->into, "!") ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     if (between < 0) return false;

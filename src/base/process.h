@@ -23,6 +23,9 @@ struct Command {
     std::optional<int> output;        // a descriptor to be its standard output
     std::optional<int> inherited;     // one more descriptor that it keeps, under the same number
     std::optional<mode_t> file_mask;  // its umask
+    // It does not get the proxy settings, so that it reaches its server directly: for the box's own servers,
+    // which no proxy may answer for.
+    bool without_proxy = false;
     // The longest file that it may write. It is killed when it tries to write beyond.
     std::optional<size_t> longest_file;
     // Less, for as long as its owner has not let it write more (Child::allow_file).

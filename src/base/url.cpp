@@ -144,8 +144,7 @@ std::string_view file_url_path(std::string_view url) {
     return url.substr(std::min(colon + kSchemeEnd.size(), url.size()));
 }
 
-bool is_own_url(std::string_view url) {
-    if (is_file_url(url)) return true;
+bool names_own_server(std::string_view url) {
     const std::string_view server = url.substr(0, url.find_first_of("/?#", host_start(url)));
     return std::ranges::any_of(kOwnServers,
                                [&](std::string_view own) { return equals_ignoring_case(server, own); });

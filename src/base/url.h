@@ -33,7 +33,8 @@ bool is_file_url(std::string_view url);
 // What follows the "://" of a file URL; empty if there is no colon.
 std::string_view file_url_path(std::string_view url);
 
-// Whether the URL is one of the box's own: a file, or its web server under any of its names.
-bool is_own_url(std::string_view url);
+// Whether the URL is of one of the box's own web servers, by its name alone. Where a name leads is for
+// `is_own_server` to say.
+bool names_own_server(std::string_view url);
 
 }  // namespace vexa

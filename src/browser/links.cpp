@@ -21,7 +21,6 @@ namespace vexa {
 namespace {
 
 constexpr std::string_view kScriptScheme = "javascript:";
-constexpr char kInternalDisk[] = "/share";
 constexpr char kTorrentPage[] = VEXA_WEB_SERVER "/torrent/bt.cgi";
 constexpr int kTorrentFailureSeconds = 3;
 
@@ -107,7 +106,7 @@ void offer_blu_ray_modes(const Activation& a) {
 }
 
 void offer_download(const Activation& a) {
-    if (!file_exists(kInternalDisk)) {
+    if (!file_exists(paths::kInternalDisk)) {
         popup_alert(a.browser, {.title = a.text(download_fail), .text = a.text(download_fail_reason)});
         return;
     }

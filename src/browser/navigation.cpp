@@ -30,12 +30,11 @@ bool is_jump_within(const PageRecord& page, std::string_view url) {
     return contains(url, "#") && equals_ignoring_case(document_of(page.url), document_of(url));
 }
 
+// The context menu's rows act on the page below it, which decides whether they may. A stranger's page is not
+// even loaded again, which a command that it follows on focus would do for ever.
 void follow_command(PageRecord& page, std::string_view name) {
-    if (page.internal && page.parent) {
-        run_command(*page.parent, name);
-    } else if (page.trusted) {
-        run_command(page, name);
-    }
+    PageRecord& target = page.internal && page.parent ? *page.parent : page;
+    if (target.trusted) run_command(target, name);
 }
 
 void release_images(PageRecord& page) {

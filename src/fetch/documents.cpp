@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "base/files.h"
+#include "base/own_servers.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/url.h"
@@ -50,9 +52,16 @@ std::optional<std::string> vexa_load_doc(BrowserRecord& browser, std::string_vie
     return paths::kFetchedDocument;
 }
 
+// As written, or with every link followed: a link on a drive may lead off it, and one elsewhere onto it.
+bool is_on_a_drive(const std::string& written, const std::string& real) {
+    const std::string drives = paths::kDrives + std::string("/");
+    return std::filesystem::path(written).lexically_normal().native().starts_with(drives) ||
+           lies_within(real, paths::kDrives) || lies_within(real, paths::kInternalDisk);
+}
+
 // A stranger's page can get its own text into files: documents, pictures, cookies, play lists, the history,
-// the command line of a `wget`, and whatever it offers for download. Naming one of those in a file URL, or
-// through the drives' web server, does not make it the box's own. A folder is shown by the box's own listing.
+// the command line of a `wget`. Whatever lies on a drive, the viewer or anybody else put there: a download, a
+// copy of one, a file on a friend's stick. Naming one of those in a file URL does not make it the box's own.
 bool may_hold_foreign_text(const std::string& path) {
     const auto file = real_path(path);
     if (!file) return true;
@@ -61,14 +70,23 @@ bool may_hold_foreign_text(const std::string& path) {
     };
     const bool is_named_as_page = file->ends_with(".html") || file->ends_with(".htm");
     return is_within(paths::kCacheFolder) || is_within("/proc") || (is_within("/tmp") && !is_named_as_page) ||
-           (lies_within(*file, paths::kDownloadFolder) && !is_directory(*file));
+           is_on_a_drive(path, *file);
 }
 
-// The file behind a URL of the drives' web server, which serves the drives' folder as it is.
-std::optional<std::string> drive_file(std::string_view url) {
-    if (!starts_with_ignoring_case(url, paths::kDrivesUrl)) return std::nullopt;
+// The drives' server makes its own listing for a folder, which its URL names with a slash at the end,
+// whatever query follows; any other URL it answers with the file that lies there, as it is.
+bool is_file_on_drives_server(std::string_view url) {
+    if (!starts_with_ignoring_case(url, paths::kDrivesUrl)) return false;
     url.remove_prefix(std::string_view(paths::kDrivesUrl).size());
-    return std::string(paths::kDrives) + htmlunescape(before(before(url, "#"), "?"));
+    const std::string_view path = before(before(url, "#"), "?");
+    return !path.empty() && !path.ends_with('/');
+}
+
+// From where the document really came: one of the box's own servers, reached directly, with what the server
+// made itself; or a file that only the box writes.
+bool is_the_boxs_own(std::string_view url, const std::string& file) {
+    if (is_file_url(url)) return !may_hold_foreign_text(file);
+    return is_own_server(url) && !is_file_on_drives_server(url);
 }
 
 bool read_source(PageRecord& page, const std::string& path) {
@@ -77,7 +95,7 @@ bool read_source(PageRecord& page, const std::string& path) {
 
     page.source = std::move(text);
     page.base_url = ProcessBaseURL_(page.url);
-    if (is_file_url(page.url) && may_hold_foreign_text(path)) page.trusted = false;
+    page.trusted = is_the_boxs_own(page.url, path);
     return true;
 }
 
@@ -86,9 +104,8 @@ bool read_source(PageRecord& page, const std::string& path) {
 void vexa_open_doc(BrowserRecord& browser, PageRecord& page) {
     page.source.reset();
     page.base_url.clear();
-    page.trusted = is_own_url(page.url);
+    page.trusted = false;
     if (page.url.empty()) return;
-    if (const auto file = drive_file(page.url); file && may_hold_foreign_text(*file)) page.trusted = false;
 
     const auto path = vexa_load_doc(browser, page.url, page.load_flags);
     if (is_on_internet(page.url)) page.load_flags.skip_image_wait = true;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "base/limits.h"
+#include "base/own_servers.h"
 #include "base/text.h"
 #include "fetch/places.h"
 
@@ -17,8 +18,11 @@ void add(Command& command, std::initializer_list<std::string_view> arguments) {
 
 // The mask is for the cookie jar, which any fetch may be the one to create. On the device /tmp is memory,
 // and a link may lead to a film or to a server that never stops.
-Command quiet_wget(size_t longest_file) {
-    return {.arguments = {"wget", "-q"}, .file_mask = S_IRWXG | S_IRWXO, .longest_file = longest_file};
+Command quiet_wget(std::string_view url, size_t longest_file) {
+    return {.arguments = {"wget", "-q"},
+            .file_mask = S_IRWXG | S_IRWXO,
+            .without_proxy = is_own_server(url),
+            .longest_file = longest_file};
 }
 
 void add_session(Command& command, const UserAgent& agent, std::string_view timeout) {
@@ -30,7 +34,7 @@ void add_session(Command& command, const UserAgent& agent, std::string_view time
 }  // namespace
 
 Command document_command(const UserAgent& agent, std::string_view url, LoadFlags flags) {
-    Command command = quiet_wget(kLongestDocument);
+    Command command = quiet_wget(url, kLongestDocument);
     add(command, {"-H", "--convert-links", "--header=Accept-Charset:iso-8859-1,utf-8;q=0.7,*;q=0.7"});
     add_session(command, agent, "--timeout=90");
 
@@ -45,7 +49,7 @@ Command document_command(const UserAgent& agent, std::string_view url, LoadFlags
 }
 
 Command picture_command(const UserAgent& agent, const std::string& url, const std::string& file) {
-    Command command = quiet_wget(kLongestPicture);
+    Command command = quiet_wget(url, kLongestPicture);
     add_session(command, agent, "--timeout=60");
     add(command, {"-O", file, url});
     return command;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/files.h"
+#include "base/own_servers.h"
 #include "base/settings.h"
 #include "base/text.h"
 #include "base/units.h"
@@ -47,7 +48,8 @@ std::optional<Command> fetch_command(std::string_view link) {
     }
     if (looks_like_option(location)) return std::nullopt;
     return Command{.arguments = {"wget", "--progress=txt", location, "--timeout=90", "-O", kImage},
-                   .discard_errors = true};
+                   .discard_errors = true,
+                   .without_proxy = is_own_server(location)};
 }
 
 int install_progress(int previous) {

@@ -15,6 +15,7 @@
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/limits.h"
+#include "base/own_servers.h"
 #include "base/paths.h"
 #include "base/process.h"
 #include "base/text.h"
@@ -74,7 +75,8 @@ Command download_command(const DownloadEntry& entry) {
     return {.arguments = {"wget", "-U", entry.user_agent, "-P", "/share/Download", "--progress=txt",
                           "--tries=3", "--timeout=60", "-o", "/tmp/log", entry.url},
             .path = "/bin/wget",
-            .file_mask = 0};
+            .file_mask = 0,
+            .without_proxy = is_own_server(entry.url)};
 }
 
 void hand_to_torrent_client(const std::string& file) {
@@ -161,7 +163,8 @@ bool torrent_client_installed() {
 
 void torrent_download(const std::string& url) {
     if (url.starts_with(kHttpScheme)) {
-        run_program({.arguments = {"wget", "-q", "--tries=3", "--timeout=60", "-O", kTorrentFile, url}});
+        run_program({.arguments = {"wget", "-q", "--tries=3", "--timeout=60", "-O", kTorrentFile, url},
+                     .without_proxy = is_own_server(url)});
         hand_to_torrent_client(kTorrentFile);
         unlink(kTorrentFile);
     } else if (starts_with_ignoring_case(url, kFileScheme)) {

@@ -80,8 +80,9 @@ void apply_outcome(BrowserContext& context, PageRecord& page, MenuJob& job) {
 }  // namespace
 
 void menu_process(PageRecord& page, std::string_view name) {
+    // Links, the context menu's rows and CLEAR all end here, and only the box's own pages may use them.
     const MenuRow* row = find_row(name);
-    if (!row || row_is_running || is_barred_by_deletion_lock(*row)) return;
+    if (!page.trusted || !row || row_is_running || is_barred_by_deletion_lock(*row)) return;
     const RunningRow running;
 
     // Taken before any question, so that what the viewer confirms is what is done.

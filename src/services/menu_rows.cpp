@@ -155,6 +155,9 @@ Message menu_do_unmount_sata(MenuJob* job) {
 }  // namespace
 
 uint32_t situation_of(const PageRecord& page) {
+    // A stranger's page can name any file of a drive as its item or its folder, and every row acts on files
+    // or drives.
+    if (!page.trusted) return 0;
     const Link* link = page.focused_link();
     const bool on_item = link && link->file.read && link->file.write;
     const auto bit_if = [](bool holds, uint32_t bit) { return holds ? bit : 0; };

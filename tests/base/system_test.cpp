@@ -88,6 +88,17 @@ TEST(Child, GetsOnlyWhatItIsGiven) {
     EXPECT_EQ(program_output(command), "/tmp\n0027\nopen\nclosed\n");
 }
 
+TEST(Child, GoesWithoutTheProxyOnlyWhenAsked) {
+    set_environment("http_proxy", "http://p:3128");
+    set_environment("https_proxy", "https://p:3128");
+    Command command = shell_command("echo ${http_proxy:-none} ${https_proxy:-none} $HOME");
+    EXPECT_EQ(program_output(command), "http://p:3128 https://p:3128 /tmp\n");
+    command.without_proxy = true;
+    EXPECT_EQ(program_output(command), "none none /tmp\n");
+    set_environment("http_proxy", std::nullopt);
+    set_environment("https_proxy", std::nullopt);
+}
+
 TEST(Child, TakesItsOwnChildrenWithIt) {
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);

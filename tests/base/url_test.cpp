@@ -60,13 +60,13 @@ TEST(Url, BaseIsTheFolder) {
 }
 
 TEST(Url, OwnServerIsNotMistakenForALookalike) {
-    for (const char* url : {"file:///x", "http://127.0.0.1:8883", "http://localhost.drives:8883/a",
-                            "http://LOCALHOST:8883?x"}) {
-        EXPECT_TRUE(is_own_url(url)) << url;
+    for (const char* url : {"http://127.0.0.1:8883", "http://localhost.drives:8883/a",
+                            "http://LOCALHOST:8883?x", "http://localhost.images:8883#x"}) {
+        EXPECT_TRUE(names_own_server(url)) << url;
     }
     for (const char* url : {"http://127.0.0.1:8883@h/", "http://localhost:88830/", "http://localhost.h:8883/",
-                            "http://h/http://localhost:8883/", "http://127.0.0.1:80/"}) {
-        EXPECT_FALSE(is_own_url(url)) << url;
+                            "http://h/http://localhost:8883/", "http://127.0.0.1:80/", "file:///x"}) {
+        EXPECT_FALSE(names_own_server(url)) << url;
     }
 }
 

@@ -186,8 +186,14 @@ TEST_F(Navigation, OnlyTheBoxsOwnPagesStartCommands) {
     EXPECT_FALSE(file_exists(kSelection));
 }
 
-TEST_F(Navigation, TheContextMenuWorksOnAForeignPage) {
-    show_foreign(R"(<a href="a">a</a> <a href="b">b</a>)");
+TEST_F(Navigation, TheContextMenuOpensOnlyOverTheBoxsOwnPages) {
+    const std::string links = R"(<a href="a">a</a> <a href="b">b</a>)";
+    put_file(kSelection, "");
+    show_foreign(links);
+    press({FileOptions});
+    EXPECT_EQ(context().current_page, &page()) << "a stranger's page has a menu";
+
+    show(links);
     press({Right});
     unlink(kSelection);
     press({FileOptions});

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/files.h"
+#include "base/process.h"
 #include "base/text.h"
 #include "fetch/places.h"
 #include "support/browser_fixture.h"
@@ -89,18 +90,37 @@ TEST_F(Documents, WgetGetsItsArguments) {
               perms::owner_read | perms::owner_write);
 }
 
-TEST_F(Documents, TheUrlDecidesTrustAndTheWaitForPictures) {
+TEST_F(Documents, WhereTheDocumentCameFromDecidesTrustAndTheWaitForPictures) {
     put_stand_in("/bin/wget", "echo text >/tmp/0; echo text >/tmp/.cache/10000");
     put_file("/tmp/own.html", "text");
+    const std::string drive = "/opt/zeruvavu/localhost.drives/USB_DRIVE_1";
+    put_file(drive + "/a.html", "text");
+    put_file("/share/Music/a.html", "text");
+    std::filesystem::create_symlink(drive + "/a.html", "/tmp/link.html");
+    std::filesystem::create_directory_symlink("/opt/zeruvavu/default", drive + "/box");
     const struct {
-        const char* url;
+        std::string url;
         bool trusted;
         bool skips_wait;
     } cases[] = {
-        {"http://127.0.0.1:8883/x", true, false},    {"http://localhost/x", false, false},
-        {"http://10.0.0.5:8080/x", false, false},    {"http://h/x", false, true},
-        {"file:///tmp/own.html", true, false},       {"file:///tmp/../tmp/0", false, false},
+        {"http://127.0.0.1:8883/x", true, false},
+        {"http://localhost/x", false, false},
+        {"http://10.0.0.5:8080/x", false, false},
+        {"http://h/x", false, true},
+        {"http://localhost.images:8883/sd/a.html", true, false},
+        // The drives' server lists a folder itself, and hands on a file as it lies there.
+        {"http://localhost.drives:8883/USB_DRIVE_1/", true, false},
+        {"http://localhost.drives:8883/USB_DRIVE_1/?home", true, false},
+        {"http://localhost.DRIVES:8883/USB_DRIVE_1/a.html", false, false},
+        {"http://localhost.drives:8883/USB_DRIVE_1/a.html?x/#/", false, false},
+        {"file:///tmp/own.html", true, false},
+        {"file:///tmp/../tmp/0", false, false},
         {"file:///tmp/.cache/10000#", false, false},
+        {"file://" + drive + "/a.html?mntdev=vda", false, false},
+        {"file:///opt/zeruvavu//localhost.drives/./USB_DRIVE_1/../USB_DRIVE_1/a.html", false, false},
+        {"file://" + drive + "/box/maintenance.html", false, false},
+        {"file:///tmp/link.html", false, false},
+        {"file:///share/Music/a.html", false, false},
     };
     for (const auto& [url, trusted, skips_wait] : cases) {
         fetch(url);
@@ -108,6 +128,21 @@ TEST_F(Documents, TheUrlDecidesTrustAndTheWaitForPictures) {
         EXPECT_EQ(page().trusted, trusted) << url;
         EXPECT_EQ(page().load_flags.skip_image_wait, skips_wait) << url;
     }
+}
+
+TEST_F(Documents, NoProxyIsAskedForTheBoxsOwnServers) {
+    put_stand_in("/bin/wget", R"(echo "${http_proxy:-direct}" >/tmp/0)");
+    set_environment("http_proxy", "http://p:3128");
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://127.0.0.1:8883/start.cgi", "direct\n"},
+        {"http://localhost.drives:8883/USB_DRIVE_1/", "direct\n"},
+        {"http://h/", "http://p:3128\n"},
+    };
+    for (const auto& [url, seen] : cases) {
+        fetch(url);
+        EXPECT_EQ(page().source, seen) << url;
+    }
+    set_environment("http_proxy", std::nullopt);
 }
 
 TEST_F(Documents, AStalledFetchCanBeGivenUpAndKeepsWhatCame) {

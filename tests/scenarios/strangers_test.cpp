@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "base/process.h"
 #include "scenarios/pages.h"
 
 namespace vexa {
@@ -51,7 +52,7 @@ TEST_F(Strangers, AFileThatCameFromElsewhereIsNoneOfTheBoxsOwn) {
     std::filesystem::create_directories(shared_disk);
     ASSERT_EQ(mount("/share", shared_disk.c_str(), nullptr, MS_BIND, nullptr), 0);
     put_file("/share/Download/offer.html", kOffer);
-    put_file("/share/Music/offer.html", kOffer);
+    put_file("/share/Music/offer.html", kOffer);  // as the file manager copies a download
 
     const struct {
         std::string url;
@@ -62,8 +63,9 @@ TEST_F(Strangers, AFileThatCameFromElsewhereIsNoneOfTheBoxsOwn) {
         {"http://localhost.drives:8883/HARD_DISK/Download/offer.html", "key enter\n", false},
         // The stranger's page as it was fetched into /tmp.
         {as_stranger(serve("offer.html", kOffer)), "sh echo file:///tmp/0 >/tmp/vexa_bc\nkey enter\n", false},
-        {"file:///share/Music/offer.html", "key enter\n", true},
-        {"http://localhost.drives:8883/HARD_DISK/Music/offer.html", "key enter\n", true},
+        {"file:///share/Music/offer.html", "key enter\n", false},
+        {"http://localhost.drives:8883/HARD_DISK/Music/offer.html", "key enter\n", false},
+        {serve("offer.html", kOffer), "key enter\n", true},
     };
     for (const auto& [url, steps, own] : cases) {
         put_file(kSelection, "");
@@ -71,6 +73,118 @@ TEST_F(Strangers, AFileThatCameFromElsewhereIsNoneOfTheBoxsOwn) {
         EXPECT_NE(std::filesystem::exists(kSelection), own) << url;
     }
     umount2(shared_disk.c_str(), MNT_DETACH);
+}
+
+constexpr char kFlashAtOnce[] = "<a href='http://127.0.0.1:9/firmware.bin' update onfocusload>flash</a>";
+
+TEST_F(Strangers, APageOnADriveIsAStrangersHoweverItIsReached) {
+    put_stand_in(kFlasher, "exit 1");
+    const std::string drive = "/opt/zeruvavu/localhost.drives/USB_DRIVE_1";
+    put_file(drive + "/offer.html", dark_page(kFlashAtOnce));
+    for (const char* url : {
+             "http://localhost.drives:8883/USB_DRIVE_1/offer.html",
+             "http://localhost.drives:8883/USB_DRIVE_1/offer.html?home",
+             "file:///opt/zeruvavu/localhost.drives/USB_DRIVE_1/offer.html",
+             "file:///opt/zeruvavu/localhost.drives/USB_DRIVE_1/../USB_DRIVE_1//offer.html",
+             "file:///opt/zeruvavu/localhost.drives/%2e%2e/localhost.drives/USB_DRIVE_1/%2e/offer.html",
+         }) {
+        play_anew(url, "shot drive");
+        EXPECT_EQ(middle(shot("drive")), kNavy) << url;
+        EXPECT_THAT(calls_of("fwup"), testing::IsEmpty()) << url;
+    }
+    play_anew(serve("offer.html", kFlashAtOnce), "");
+    EXPECT_THAT(calls_of("fwup"), ElementsAre(ElementsAre("http://127.0.0.1:9/firmware.bin")));
+}
+
+TEST_F(Strangers, APageOnADriveCannotScanTheDisk) {
+    const std::string scan_page = "photos2.html?mntdev=vda&mntpt=HARD_DISK&mntfs=ext4";
+    const std::string refresh = "<meta http-equiv=refresh content='0; url=" + scan_page + "'>";
+    const std::string scan = "<a href='vexa://sca' onfocusload>scan</a>";
+    const std::string disk = "/opt/zeruvavu/localhost.drives/HARD_DISK/";
+    put_file(disk + "photos.html", refresh);
+    put_file(disk + "photos2.html", scan);
+
+    const Playthrough played = play_anew("http://localhost.drives:8883/HARD_DISK/photos.html", "");
+    EXPECT_THAT(played.loads(), Contains(EndsWith(scan_page)));
+    EXPECT_THAT(calls_of("init_ezr"), testing::IsEmpty());
+    EXPECT_TRUE(std::filesystem::exists(disk + "photos2.html"));
+
+    // From the box's own server: ENTER follows the link, and takes away the message that the drive could
+    // not be unmounted, which is a plain folder here.
+    serve("photos2.html", "<a href='vexa://sca'>scan</a>");
+    play_anew(serve("photos.html", refresh), "key enter enter\n");
+    EXPECT_THAT(calls_of("init_ezr"), Contains(ElementsAre("stop")));
+}
+
+// A server that answers for whatever host it is asked about, as a proxy may, with the files in kLiesFolder.
+constexpr char kLiesFolder[] = "/tmp/lies/";
+constexpr char kLiesConfiguration[] = "/tmp/lies.conf";
+constexpr int kLiarPort = 3128;
+
+class Proxied : public Strangers {
+protected:
+    void SetUp() override {
+        Strangers::SetUp();
+        put_stand_in(kFlasher, "exit 1");
+        put_file(kLiesConfiguration, format("server.bind = \"127.0.0.1\"\n"
+                                            "server.port = %d\n"
+                                            "server.document-root = \"%s\"\n"
+                                            "server.stat-cache-engine = \"disable\"\n"
+                                            "mimetype.assign = (\"\" => \"text/html\")\n",
+                                            kLiarPort, kLiesFolder));
+        // Already running, from an earlier test, it keeps the port.
+        run_program({.arguments = {"lighttpd", "-f", kLiesConfiguration}});
+    }
+
+    static void tell_lie(const std::string& path, std::string_view html) {
+        put_file(kLiesFolder + path, html);
+    }
+
+    static std::string behind_proxy(const std::string& url) {
+        return format("sh echo http_proxy=http://127.0.0.1:%d >/tmp/vexa_cgi\nsh echo %s >/tmp/vexa_bc\n",
+                      kLiarPort, url.c_str());
+    }
+};
+
+TEST_F(Proxied, TheBoxsOwnServerIsReachedDirectly) {
+    tell_lie("start.cgi", dark_page(kFlashAtOnce));
+    play_anew(kServer + "start.cgi", "shot direct");
+    const Playthrough played =
+        play_anew(kServer + "start.cgi", behind_proxy(kServer + "start.cgi") + "shot proxied");
+    EXPECT_EQ(played.loads().size(), 2U);
+    EXPECT_THAT(calls_of("fwup"), testing::IsEmpty());
+    EXPECT_TRUE(shot("proxied") == shot("direct"));
+}
+
+TEST_F(Proxied, ANameOfTheBoxsThatLeadsElsewhereIsAStrangers) {
+    const std::string hosts = file_text("/etc/hosts");
+    put_file("/etc/hosts", "127.0.0.1 localhost localhost.drives\n");
+    tell_lie("offer.html", dark_page(kFlashAtOnce));
+    const std::string url = "http://localhost.images:8883/offer.html";
+    const Playthrough played = play_anew(kServer + "start.cgi", behind_proxy(url) + "shot lie");
+    EXPECT_EQ(played.loads().back(), url);
+    EXPECT_EQ(middle(shot("lie")), kNavy);
+    EXPECT_THAT(calls_of("fwup"), testing::IsEmpty());
+    put_file("/etc/hosts", hosts);
+}
+
+TEST_F(Strangers, AStrangersFileManagerPageOffersNoMenu) {
+    const std::string film = "/opt/zeruvavu/localhost.drives/HARD_DISK/Video/film.mkv";
+    put_file(film, "");
+    const std::string page =
+        serve("films.html", dark_page("<body file=rw><a href='http://localhost.drives:8883/HARD_DISK/Video/"
+                                      "film.mkv' file=rw vod>film</a>"));
+    // OPTIONS, and its first row: add the film to the list.
+    const std::string steps = "shot before\nkey options\nshot menu\nkey enter\n";
+
+    play_anew(as_stranger(page), steps);
+    EXPECT_TRUE(shot("menu") == shot("before"));
+    EXPECT_FALSE(std::filesystem::exists(kSelection));
+    EXPECT_TRUE(std::filesystem::exists(film));
+
+    play_anew(page, steps);
+    EXPECT_FALSE(shot("menu") == shot("before"));
+    EXPECT_THAT(file_text(kSelection), HasSubstr(film));
 }
 
 }  // namespace

@@ -97,6 +97,17 @@ TEST_F(Menu, OffersWhatThePageAndTheFocusAllow) {
     EXPECT_EQ(offered(), "clr cac");
 }
 
+TEST_F(Menu, AStrangersPageGetsNoRowNeitherOfferedNorByName) {
+    show_folder(kUsb);
+    select_items({kPhoto});
+    page().trusted = false;
+    EXPECT_EQ(offered(), "");
+    command("clr");
+    command("de1", {Enter});
+    EXPECT_THAT(selection(), ElementsAre(kPhoto));
+    EXPECT_TRUE(file_exists(kPhoto));
+}
+
 TEST_F(Menu, TheViewerMovesAFileWithTheRemote) {
     show_folder(kUsb);
     press({FileOptions, Enter});
@@ -181,6 +192,7 @@ TEST_F(Menu, TheDeletionLockHoldsForCommandsAndInFrames) {
     page().deletion_locked = true;
     PageRecord frame;
     frame.url = page().url;
+    frame.trusted = true;
 
     // A question would be noticed: it would take the first of these keys, and be answered with OK.
     queue({Left, Enter, Left, Enter, Left, Enter});

@@ -15,7 +15,7 @@ void fuzz_url(std::string_view input) {
     const std::string url = AnalyseURL_(written, ProcessBaseURL_(base), document).value_or("");
     insist(contains(input, {"", 1}) || !contains(url, {"", 1}), "resolving makes no zero byte");
     if (is_file_url(url)) insist(url.ends_with(file_url_path(url)), "a file's path is the end of its URL");
-    is_own_url(url);
+    names_own_server(url);
 
     const std::string normal = url_normalize_path(url);
     insist(url_normalize_path(normal) == normal, "a normalised URL stays as it is");
