@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "base/malloced.h"
 #include "vexa/host.h"
@@ -24,6 +26,32 @@ ssize_t read_more(const Descriptor& file, std::string& content, size_t limit) {
     const ssize_t count = TEMP_FAILURE_RETRY(read(file.get(), content.data() + had, content.size() - had));
     content.resize(had + static_cast<size_t>(std::max<ssize_t>(count, 0)));
     return count;
+}
+
+std::optional<std::string> read_regular_file(const std::string& path, size_t limit, int flags) {
+    const Descriptor file = open_file(path, O_RDONLY | O_NONBLOCK | flags);
+    struct stat status {};
+    if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return read_all(file, limit);
+}
+
+// A regular file of this user's with no other name: only its owner can have put it there, and writing to it
+// changes no file elsewhere.
+bool is_own_file(const Descriptor& file) {
+    struct stat status {};
+    return fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+           status.st_uid == geteuid();
+}
+
+bool is_own_folder(const Descriptor& folder) {
+    struct stat status {};
+    return fstat(folder.get(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid();
+}
+
+// Whatever is at the name, without following it: a folder goes with its content, a link without its target.
+void remove_name(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
 }
 
 }  // namespace
@@ -62,10 +90,49 @@ std::optional<std::string> read_all(const Descriptor& file, size_t limit) {
 }
 
 std::optional<std::string> read_file(const std::string& path, size_t limit) {
-    const Descriptor file = open_file(path, O_RDONLY | O_NONBLOCK);
-    struct stat status {};
-    if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return read_all(file, limit);
+    return read_regular_file(path, limit, 0);
+}
+
+std::optional<std::string> read_fixed_file(const std::string& path, size_t limit) {
+    return read_regular_file(path, limit, O_NOFOLLOW);
+}
+
+Descriptor open_fixed_file(const std::string& path, int flags, mode_t mode) {
+    // Not emptied, nor waited for as a FIFO would make a writer wait, until it is known to be the browser's
+    // own. A regular file ignores O_NONBLOCK.
+    const int checked = (flags & ~(O_CREAT | O_EXCL | O_TRUNC)) | O_NOFOLLOW | O_NONBLOCK;
+    Descriptor file = open_file(path, checked, mode);
+    if (!is_own_file(file)) {
+        file = {};
+        remove_name(path);
+        if ((flags & O_CREAT) == 0) return {};
+        // Another thread may have made it in the meantime.
+        file = open_file(path, checked | O_CREAT | O_EXCL, mode);
+        if (!file && errno == EEXIST) file = open_file(path, checked, mode);
+        if (!is_own_file(file)) return {};
+    }
+    if ((flags & O_TRUNC) != 0 && ftruncate(file.get(), 0) != 0) return {};
+    fchmod(file.get(), mode);
+    return file;
+}
+
+bool make_fixed_file(const std::string& path, mode_t mode) {
+    return static_cast<bool>(open_fixed_file(path, O_WRONLY | O_CREAT | O_TRUNC, mode));
+}
+
+bool make_fixed_folder(const std::string& path, mode_t mode) {
+    // A slash at the end would have the name followed, were it a link.
+    std::string name = path;
+    while (name.size() > 1 && name.ends_with('/')) name.pop_back();
+    const auto open_folder = [&] { return open_file(name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW); };
+    Descriptor folder = open_folder();
+    if (!is_own_folder(folder)) {
+        folder = {};
+        remove_name(name);
+        mkdir(name.c_str(), mode);
+        folder = open_folder();
+    }
+    return is_own_folder(folder) && fchmod(folder.get(), mode) == 0;
 }
 
 Draft::Draft(std::string path, mode_t mode)
@@ -97,8 +164,9 @@ bool replace_file(const std::string& path, std::string_view content, mode_t mode
 }
 
 bool write_to_fifo(const std::string& path, std::string_view data) {
-    const Descriptor fifo = open_file(path, O_WRONLY | O_NONBLOCK | O_APPEND);
-    return fifo && write_to_fifo(fifo, data);
+    const Descriptor fifo = open_file(path, O_WRONLY | O_NONBLOCK | O_APPEND | O_NOFOLLOW);
+    struct stat status {};
+    return fifo && fstat(fifo.get(), &status) == 0 && S_ISFIFO(status.st_mode) && write_to_fifo(fifo, data);
 }
 
 bool write_to_fifo(const Descriptor& fifo, std::string_view data) {
@@ -116,6 +184,22 @@ bool write_to_fifo(const Descriptor& fifo, std::string_view data) {
     }
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return written;
+}
+
+bool rename_without_replacing(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A kernel or a file system that cannot rename so. A hard link takes no other file's place either.
+    if (link(from.c_str(), to.c_str()) == 0) {
+        unlink(from.c_str());
+        return true;
+    }
+    if (errno != EPERM && errno != ENOSYS) return false;
+    if (file_exists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return rename(from.c_str(), to.c_str()) == 0;
 }
 
 std::optional<std::string> real_path(const std::string& path) {

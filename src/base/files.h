@@ -1,6 +1,7 @@
 // Descriptors and whole files.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -15,6 +16,8 @@ constexpr mode_t kOwnerOnly = 0600;
 constexpr mode_t kOthersRead = 0644;
 constexpr mode_t kAllWrite = 0666;
 constexpr mode_t kAllAccess = 0777;
+// For a folder that everyone may write: only the owner of an item in it may remove or replace that item.
+constexpr mode_t kSharedFolder = kAllAccess | S_ISVTX;
 
 class Descriptor {
 public:
@@ -67,9 +70,30 @@ private:
 
 bool replace_file(const std::string& path, std::string_view content, mode_t mode = kOthersRead);
 
-// Never blocks and raises no signal; fails if nobody is reading.
+// Fixed names in a folder that everyone may write, such as /tmp. Anyone may have put a link, a FIFO or a file
+// of their own at such a name before the browser comes to it, and a link could lead to a viewer's file on a
+// drive. None of these follows a link at the name itself.
+
+// Only a regular file.
+std::optional<std::string> read_fixed_file(const std::string& path, size_t limit = SIZE_MAX);
+
+// The browser's own file at the name: anything else found there (a link, a FIFO, another user's file, a file
+// with a second name) is removed first, and with O_CREAT the file is made anew. Its mode is set through the
+// descriptor, whatever the umask.
+Descriptor open_fixed_file(const std::string& path, int flags, mode_t mode);
+
+// An empty file of the browser's own, for a program that is to write to that name.
+bool make_fixed_file(const std::string& path, mode_t mode);
+
+// A folder of the browser's own, with `mode` whatever the umask; anything else at the name goes.
+bool make_fixed_folder(const std::string& path, mode_t mode);
+
+// Never blocks and raises no signal; fails if nobody is reading, or if the name holds no FIFO.
 bool write_to_fifo(const std::string& path, std::string_view data);
 bool write_to_fifo(const Descriptor& fifo, std::string_view data);
+
+// Never in the place of another file: false, with errno EEXIST, if `to` is taken.
+bool rename_without_replacing(const std::string& from, const std::string& to);
 
 // With every link, "." and ".." resolved. Nothing, and errno, if there is no such file.
 std::optional<std::string> real_path(const std::string& path);

@@ -8,6 +8,8 @@ constexpr char kCommandFifo[] = "/tmp/vexa_cgi";
 constexpr char kDownloadList[] = "/tmp/dlist";
 constexpr char kInternalDisk[] = "/share";
 constexpr char kDownloadFolder[] = "/share/Download";
+// Where wget keeps the percentage done of a fetch with --progress=txt.
+constexpr char kFetchProgress[] = "/tmp/prog";
 constexpr char kFirmwareVersion[] = "/proc/quorin/fw_version";
 
 constexpr char kSdImages[] = "/opt/zeruvavu/localhost.images/sd";

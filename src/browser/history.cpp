@@ -113,7 +113,7 @@ bool backforward_history(PageRecord& page, int delta, const std::optional<std::s
 
 void hist_init(PageRecord& top_page) {
     History& history = top_page.history;
-    const std::string saved = read_file(kHistoryFile).value_or("");
+    const std::string saved = read_fixed_file(kHistoryFile).value_or("");
     for (const std::string_view line : split(saved, '\n')) {
         if (!line.empty() && history.entries.size() < kHistoryLimit) {
             history.entries.push_front({.url = std::string(line)});

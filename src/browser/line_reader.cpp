@@ -22,11 +22,25 @@ struct Arrival {
     bool writer_left = false;  // every writer has closed it, so what they sent is all there is
 };
 
+bool is_fifo(const Descriptor& file) {
+    struct stat status {};
+    return fstat(file.get(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+// Anything else at the name, a link or a file, is put aside for a FIFO of the browser's own.
 Descriptor open_fifo(const std::string& path) {
-    const bool made = mkfifo(path.c_str(), kAllWrite) == 0;
-    Descriptor fifo = open_file(path, O_RDONLY | O_NONBLOCK);
+    const auto open_reading_end = [&] { return open_file(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW); };
+    bool made = mkfifo(path.c_str(), kAllWrite) == 0;
+    Descriptor fifo = open_reading_end();
+    if (!made && !is_fifo(fifo)) {
+        fifo = {};
+        unlink(path.c_str());
+        made = mkfifo(path.c_str(), kAllWrite) == 0;
+        fifo = open_reading_end();
+    }
+    if (!is_fifo(fifo)) return {};
     // The umask would keep the programs of other users from writing.
-    if (made && fifo) fchmod(fifo.get(), kAllWrite);
+    if (made) fchmod(fifo.get(), kAllWrite);
     return fifo;
 }
 

@@ -46,7 +46,7 @@ constexpr ModeName kCommandNames[] = {
 };
 
 VideoMode television_mode() {
-    const std::string name = read_file(kTelevisionNameFile, kTelevisionNameLength).value_or("");
+    const std::string name = read_fixed_file(kTelevisionNameFile, kTelevisionNameLength).value_or("");
     return contains(name, "720") || contains(name, "1080") ? VideoMode::Hd : VideoMode::Ntsc;
 }
 

@@ -1,5 +1,6 @@
 #include "fetch/cache.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,7 +46,7 @@ constexpr PortalName kPortalNames[] = {
 void prepare_cookie_jar() {
     const auto login = host_setting(kPortalCookie);
     if (!login) {
-        chmod(paths::kCookieJar, kOwnerOnly);
+        open_fixed_file(paths::kCookieJar, O_RDONLY, kOwnerOnly);
         return;
     }
     std::string jar;
@@ -56,9 +57,10 @@ void prepare_cookie_jar() {
     replace_file(paths::kCookieJar, jar, kOwnerOnly);
 }
 
-// Open to the programs of every user, whatever the umask of the host process.
+// Open to the programs of every user, whatever the umask of the host process, and the browser's own, so that
+// nobody else can replace its files in it.
 void make_shared_folder(const char* path) {
-    if (mkdir(path, kAllAccess) == 0) chmod(path, kAllAccess);
+    make_fixed_folder(path, kSharedFolder);
 }
 
 // Only the cache's own file system: another drive may be in the middle of a long copy.
@@ -158,9 +160,9 @@ void cache_init(PageCache& cache) {
     cache.persistent = is_directory(kApplicationsFolder);
     cache.limit = cache.persistent ? kDiskLimit : kMemoryLimit;
 
-    if (cache.persistent && is_directory(paths::kCacheFolder)) {
-        run_shell(cache_load_file(cache) ? "rm -rf /tmp/.cache/doc/" : "rm -rf /tmp/.cache/");
-    }
+    // Before anything in it is read or removed: a link in its place could lead to a viewer's folder.
+    make_shared_folder(paths::kCacheFolder);
+    if (cache.persistent) run_shell(cache_load_file(cache) ? "rm -rf /tmp/.cache/doc" : "rm -rf /tmp/.cache");
     make_shared_folder(paths::kCacheFolder);
     make_shared_folder(paths::kCacheDocuments);
     remove_unlisted_files(cache);

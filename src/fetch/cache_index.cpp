@@ -85,7 +85,7 @@ std::string record_of(const CacheEntry& entry) {
 }  // namespace
 
 bool cache_load_file(PageCache& cache) {
-    const auto index = read_file(paths::kCacheIndex);
+    const auto index = read_fixed_file(paths::kCacheIndex);
     if (!index || index->empty()) return false;
     // Left in the index, a record that was passed over could pair a later picture under its number with its
     // URL.
@@ -137,7 +137,7 @@ void remove_unlisted_files(const PageCache& cache) {
 
 void append_to_index(CacheEntry& entry) {
     if (entry.indexed || !belongs_in_index(entry)) return;
-    const Descriptor index = open_file(paths::kCacheIndex, O_WRONLY | O_CREAT | O_APPEND);
+    const Descriptor index = open_fixed_file(paths::kCacheIndex, O_WRONLY | O_CREAT | O_APPEND, kOthersRead);
     entry.indexed = index && write_all(index, record_of(entry));
 }
 

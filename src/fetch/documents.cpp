@@ -33,8 +33,11 @@ void log_fetch(std::string_view url, LoadFlags flags) {
 
 // What has arrived stays in the file even if the wait is given up.
 void download(BrowserRecord& browser, std::string_view url, LoadFlags flags) {
-    unlink(paths::kFetchedDocument);
-    if (looks_like_option(url) || is_stopping(browser)) return;
+    make_cookie_jar();
+    if (!make_fixed_file(paths::kFetchedDocument, kOwnerOnly) || looks_like_option(url) ||
+        is_stopping(browser)) {
+        return;
+    }
 
     const Child wget(document_command(browser.context->user_agent, url, flags));
     while (wget && wait_for_fetch(browser, wget.pid()) == WaitOutcome::GoesOn) {

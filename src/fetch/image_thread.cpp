@@ -197,7 +197,8 @@ void ImageThread::start_children() {
         guard.unlock();
 
         running.job.command.allowed_file = running.allowed;
-        running.child = Child(running.job.command);
+        // Each time, as a child that starts again begins a new file. Its program may follow a link there.
+        if (make_fixed_file(running.job.file, kOwnerOnly)) running.child = Child(running.job.command);
         if (running.child) running.end_notice = end_notice_of(running.child);
     }
 }

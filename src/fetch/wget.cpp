@@ -1,9 +1,11 @@
 #include "fetch/wget.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <initializer_list>
 
+#include "base/files.h"
 #include "base/limits.h"
 #include "base/own_servers.h"
 #include "base/text.h"
@@ -53,6 +55,10 @@ Command picture_command(const UserAgent& agent, const std::string& url, const st
     add_session(command, agent, "--timeout=60");
     add(command, {"-O", file, url});
     return command;
+}
+
+void make_cookie_jar() {
+    open_fixed_file(paths::kCookieJar, O_RDONLY | O_CREAT, kOwnerOnly);
 }
 
 }  // namespace vexa

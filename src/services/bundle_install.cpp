@@ -7,6 +7,7 @@
 
 #include "base/files.h"
 #include "base/own_servers.h"
+#include "base/paths.h"
 #include "base/settings.h"
 #include "base/text.h"
 #include "base/units.h"
@@ -25,7 +26,6 @@ constexpr char kImage[] = "/ezr/temp_setup";
 constexpr char kArchive[] = "/ezr/temp_ezr";
 constexpr char kVersionFile[] = "/tmp/apps/VERSION";
 constexpr char kMinimumFirmwareFile[] = "/tmp/apps/MIN_FIRMWARE_VER";
-constexpr char kProgressFile[] = "/tmp/prog";
 
 constexpr size_t kProgressLength = 6;
 constexpr int kStallSeconds = 301;
@@ -53,13 +53,13 @@ std::optional<Command> fetch_command(std::string_view link) {
 }
 
 int install_progress(int previous) {
-    const std::string text = read_file(kProgressFile, kProgressLength).value_or("");
+    const std::string text = read_fixed_file(paths::kFetchProgress, kProgressLength).value_or("");
     return text.empty() ? previous : leading_number(text);
 }
 
 // The progress file only tells that the fetch is alive. Whether it worked is for its exit status to say.
 bool fetch_image(const Command& command, const WizardScreen& screen) {
-    unlink(kProgressFile);
+    if (!make_fixed_file(paths::kFetchProgress, kOthersRead)) return false;
     Child fetch(command);
     int percent = 0;
     for (int stalled = 0; stalled < kStallSeconds && !host_asks_to_stop(); ++stalled) {
@@ -71,7 +71,7 @@ bool fetch_image(const Command& command, const WizardScreen& screen) {
         }
     }
     if (fetch.poll() != 0) return false;
-    replace_file(kProgressFile, format("%d\n", kWholePercent));
+    replace_file(paths::kFetchProgress, format("%d\n", kWholePercent));
     screen.show(PACK_DOWNLOADING, kWholePercent);
     return true;
 }

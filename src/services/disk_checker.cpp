@@ -33,9 +33,10 @@ public:
     ProgressFifo() {
         unlink(kProgressFifo);
         if (mkfifo(kProgressFifo, kAllWrite) != 0) return;
-        chmod(kProgressFifo, kAllWrite);
-        reading_end_ = open_file(kProgressFifo, O_RDONLY | O_NONBLOCK);
-        if (reading_end_) writing_end_ = open_file(kProgressFifo, O_WRONLY);
+        reading_end_ = open_file(kProgressFifo, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+        if (!reading_end_) return;
+        fchmod(reading_end_.get(), kAllWrite);
+        writing_end_ = open_file(kProgressFifo, O_WRONLY | O_NOFOLLOW);
     }
     ProgressFifo(const ProgressFifo&) = delete;
     ProgressFifo& operator=(const ProgressFifo&) = delete;

@@ -62,7 +62,7 @@ bool follow_format(const WizardScreen& screen) {
 }
 
 std::optional<OldApplications> follow_plan(Child& script, const WizardScreen& screen) {
-    const std::string plan = read_file(kDiskPlan).value_or("");
+    const std::string plan = read_fixed_file(kDiskPlan).value_or("");
     const char choice = plan.size() > kPlanChoiceOffset ? plan[kPlanChoiceOffset] : '\0';
     if (choice == kPlanKeeps) {
         wait_on_screen(script, std::chrono::milliseconds::max());
@@ -98,7 +98,7 @@ int setup_ezr_disk(const std::string& url, const WizardScreen& screen) {
     if (!old_applications) return kFormatFailedPage;
 
     screen.show(PACK_DOWNLOADING);
-    if (const auto info = read_file("/tmp/hdinfo")) replace_file(kInstalledDiskInfo, *info);
+    if (const auto info = read_fixed_file("/tmp/hdinfo")) replace_file(kInstalledDiskInfo, *info);
     give_to_viewer(kInstalledDiskInfo);
     return disk_has_ext_file_system() && install_ezr_apps(url, *old_applications, screen)
                ? kSuccessPage

@@ -37,13 +37,15 @@ constexpr std::string_view kRefreshLines = VEXA_WEB_SERVER
 constexpr char kTorrentClient[] = "/ezr/apps/bin/transmission-remote";
 constexpr char kTorrentFile[] = "/share/torrent";
 
+constexpr char kDownloadLog[] = "/tmp/log";
+
 struct DownloadEntry {
     std::string url;
     std::string user_agent;
 };
 
 Descriptor open_list() {
-    return open_file(paths::kDownloadList, O_RDWR | O_CREAT | O_APPEND);
+    return open_fixed_file(paths::kDownloadList, O_RDWR | O_CREAT | O_APPEND, kOthersRead);
 }
 
 // Within the bound, as the web server reads the list under a lock of its own.
@@ -73,10 +75,15 @@ Descriptor lock_list_for_worker(const std::stop_token& stop) {
 
 Command download_command(const DownloadEntry& entry) {
     return {.arguments = {"wget", "-U", entry.user_agent, "-P", "/share/Download", "--progress=txt",
-                          "--tries=3", "--timeout=60", "-o", "/tmp/log", entry.url},
+                          "--tries=3", "--timeout=60", "-o", kDownloadLog, entry.url},
             .path = "/bin/wget",
             .file_mask = 0,
             .without_proxy = is_own_server(entry.url)};
+}
+
+// wget writes its log, and its percentage done, to the names that it is given.
+bool make_wget_files() {
+    return make_fixed_file(kDownloadLog, kOthersRead) && make_fixed_file(paths::kFetchProgress, kOthersRead);
 }
 
 void hand_to_torrent_client(const std::string& file) {
@@ -112,7 +119,7 @@ private:
     void vexa_download_thread(const DownloadEntry& first, const std::stop_token& stop) {
         try {
             for (std::optional entry = first; entry; entry = finish_first(stop)) {
-                Child(download_command(*entry)).wait(stop);
+                if (make_wget_files()) Child(download_command(*entry)).wait(stop);
                 if (stop.stop_requested()) return;
             }
         } catch (const std::bad_alloc&) {

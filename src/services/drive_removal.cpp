@@ -70,8 +70,7 @@ std::optional<std::string> drive_named_in(std::string_view link, std::string_vie
 Message remove_drive(const std::string& folder_name, const std::stop_token& stop) {
     const auto disk = get_devnode(folder_name);
     if (!disk) return file_no_exist;
-    const Descriptor fifo = open_file(kDeviceFifo, O_WRONLY | O_NONBLOCK);
-    if (!fifo || !write_to_fifo(fifo, "remove@" + *disk + '\n')) return try_again_err;
+    if (!write_to_fifo(kDeviceFifo, "remove@" + *disk + '\n')) return try_again_err;
 
     for (int waited = 0; check_mount(*disk); ++waited) {
         if (waited == kUnmountSeconds) return file_in_use;
@@ -83,8 +82,10 @@ Message remove_drive(const std::string& folder_name, const std::stop_token& stop
 }
 
 bool any_drive_left(std::string_view kind) {
+    // The shell writes to the name as it finds it.
+    if (!make_fixed_file(kMountList, kOthersRead)) return true;
     run_shell("echo `mount` > " + std::string(kMountList));
-    const std::string mounts = read_file(kMountList).value_or("");
+    const std::string mounts = read_fixed_file(kMountList).value_or("");
     return before(mounts, "\n").empty() || contains(mounts, kind);
 }
 

@@ -22,7 +22,7 @@ constexpr int kJournal = 70;
 constexpr int kSuperblocks = 80;
 
 std::optional<std::string> log_tail() {
-    const Descriptor log = open_file(kFormatLog, O_RDONLY);
+    const Descriptor log = open_file(kFormatLog, O_RDONLY | O_NOFOLLOW);
     if (!log) return std::nullopt;
     lseek(log.get(), -kTailLength, SEEK_END);  // a shorter log is read from its start
     return read_all(log, kTailLength);

@@ -101,7 +101,11 @@ Arguments blu_ray_option(LinkKind kind) {
 void start_vod(BrowserRecord& browser, const MediaRequest& request) {
     if (would_pass_for_option(request.url) || would_pass_for_option(request.pictures)) return;
     const bool synchronised = has(request.kind, Synchronised);
-    if (synchronised) mkfifo(kSyncFifo, kAllWrite);
+    if (synchronised) {
+        // The players write to whatever they find at the name.
+        unlink(kSyncFifo);
+        mkfifo(kSyncFifo, kAllWrite);
+    }
 
     if (request.url && request.pictures) {
         play_with_pictures(request);

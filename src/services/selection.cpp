@@ -16,7 +16,7 @@ constexpr std::string_view kUnselected = "0|";
 
 // A last line without its line feed was cut short, and what is left of its path may name a parent folder.
 std::vector<ListedItem> listed_items() {
-    const std::string content = read_file(kSelectionFile).value_or("");
+    const std::string content = read_fixed_file(kSelectionFile).value_or("");
     std::vector<std::string_view> lines = split(content, '\n');
     lines.pop_back();
 
@@ -30,7 +30,7 @@ std::vector<ListedItem> listed_items() {
 }
 
 FileError write_at(off_t offset, std::string_view text) {
-    const Descriptor file = open_file(kSelectionFile, O_WRONLY | O_CREAT | O_NOFOLLOW, kOwnerOnly);
+    const Descriptor file = open_fixed_file(kSelectionFile, O_WRONLY | O_CREAT, kOwnerOnly);
     return file && lseek(file.get(), offset, SEEK_SET) == offset && write_all(file, text) ? FileError::None
                                                                                           : last_file_error();
 }

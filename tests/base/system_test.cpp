@@ -1,8 +1,10 @@
-// Characters of text, FIFOs and child processes.
+// Characters of text, files at fixed names, FIFOs and child processes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "base/files.h"
 #include "base/process.h"
@@ -65,6 +67,113 @@ TEST(Files, NothingBlocksOrSignalsOnAFifo) {
     EXPECT_EQ(read_all(reader), "hello");
     reader.close();
     EXPECT_FALSE(write_to_fifo(writer, "the reader has left"));
+}
+
+// What anyone may have put at a fixed name in /tmp before the browser comes to it.
+struct Planted {
+    const char* what;
+    void (*plant)(const char* name);
+};
+
+constexpr char kViewersFile[] = "/share/Video/film.mkv";
+constexpr char kViewersFolder[] = "/share/Video";
+
+constexpr Planted kPlanted[] = {
+    {"nothing", [](const char*) {}},
+    {"a link to a viewer's file", [](const char* name) { symlink(kViewersFile, name); }},
+    {"a link to a file not yet there", [](const char* name) { symlink("/share/Video/new.mkv", name); }},
+    {"a link to a viewer's folder", [](const char* name) { symlink(kViewersFolder, name); }},
+    {"a second name of a file", [](const char* name) { link("/tmp/others", name); }},
+    {"a FIFO", [](const char* name) { mkfifo(name, kAllWrite); }},
+    {"a folder with a link in it",
+     [](const char* name) {
+         mkdir(name, kAllAccess);
+         symlink(kViewersFile, (std::string(name) + "/coo").c_str());
+     }},
+};
+
+class FixedNames : public testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(kViewersFolder);
+        put(kViewersFile, "film");
+        put("/tmp/others", "others");
+    }
+
+    static void put(const char* path, std::string_view content) {
+        ASSERT_TRUE(write_all(open_file(path, O_WRONLY | O_CREAT | O_TRUNC), content));
+    }
+
+    static void expect_untouched() {
+        EXPECT_EQ(read_file(kViewersFile), "film");
+        EXPECT_EQ(read_file("/tmp/others"), "others");
+        EXPECT_FALSE(std::filesystem::exists("/share/Video/new.mkv"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kViewersFolder), {}), 1);
+    }
+
+    static mode_t mode_of(const Descriptor& file) {
+        struct stat status {};
+        EXPECT_EQ(fstat(file.get(), &status), 0);
+        EXPECT_EQ(status.st_nlink, S_ISDIR(status.st_mode) ? status.st_nlink : 1U);
+        return status.st_mode;
+    }
+};
+
+TEST_F(FixedNames, AreTheBrowsersOwnFilesWhateverWasPutThere) {
+    const char* name = "/tmp/dlist";
+    for (const auto& [what, plant] : kPlanted) {
+        std::filesystem::remove_all(name);
+        plant(name);
+        EXPECT_FALSE(read_fixed_file(name).value_or("").starts_with("film")) << what;
+        const mode_t usual = umask(077);
+        const Descriptor file = open_fixed_file(name, O_RDWR | O_CREAT | O_APPEND, kOthersRead);
+        umask(usual);
+        ASSERT_TRUE(file) << what;
+        EXPECT_EQ(mode_of(file), S_IFREG | kOthersRead) << what;
+        EXPECT_TRUE(write_all(file, "http://h/a\n")) << what;
+        EXPECT_EQ(read_fixed_file(name), "http://h/a\n") << what;
+        expect_untouched();
+    }
+    // Its own file stays, with what it holds, unless it is to be emptied.
+    EXPECT_TRUE(write_all(open_fixed_file(name, O_WRONLY | O_APPEND, kOwnerOnly), "http://h/b\n"));
+    EXPECT_EQ(read_fixed_file(name), "http://h/a\nhttp://h/b\n");
+    EXPECT_TRUE(make_fixed_file(name, kOwnerOnly));
+    EXPECT_EQ(read_fixed_file(name), "");
+
+    // Without O_CREAT a stranger's file is only taken away.
+    symlink(kViewersFile, "/tmp/coo");
+    EXPECT_FALSE(open_fixed_file("/tmp/coo", O_RDONLY, kOwnerOnly));
+    EXPECT_FALSE(std::filesystem::is_symlink("/tmp/coo"));
+    expect_untouched();
+}
+
+TEST_F(FixedNames, AreTheBrowsersOwnFoldersAndFifos) {
+    const char* name = "/tmp/.cache";
+    for (const auto& [what, plant] : kPlanted) {
+        std::filesystem::remove_all(name);
+        plant(name);
+        const mode_t usual = umask(022);
+        ASSERT_TRUE(make_fixed_folder(std::string(name) + '/', kSharedFolder)) << what;
+        umask(usual);
+        EXPECT_EQ(mode_of(open_file(name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW)), S_IFDIR | kSharedFolder);
+        expect_untouched();
+    }
+    symlink(kViewersFile, "/tmp/vexa_bc");
+    EXPECT_FALSE(write_to_fifo("/tmp/vexa_bc", "http://h/\n"));
+    put("/tmp/vexa_cgi", "");
+    EXPECT_FALSE(write_to_fifo("/tmp/vexa_cgi", "http://h/\n"));
+    EXPECT_EQ(read_file("/tmp/vexa_cgi"), "");
+    expect_untouched();
+}
+
+TEST_F(FixedNames, ARenameTakesNoOtherFilesPlace) {
+    put("/tmp/part", "part");
+    EXPECT_FALSE(rename_without_replacing("/tmp/part", "/tmp/others"));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_TRUE(rename_without_replacing("/tmp/part", "/tmp/whole"));
+    EXPECT_EQ(read_file("/tmp/whole"), "part");
+    EXPECT_FALSE(std::filesystem::exists("/tmp/part"));
+    expect_untouched();
 }
 
 TEST(Child, ReportsHowItEnded) {

@@ -99,7 +99,7 @@ TEST_F(Fifos, AreOpenToEveryUserWithTheCacheFolderWhateverTheUmask) {
         umask(usual);
         EXPECT_EQ(mode_of(paths::kUrlFifo), kAllWrite) << mask;
         EXPECT_EQ(mode_of(paths::kCommandFifo), kAllWrite) << mask;
-        EXPECT_EQ(mode_of("/tmp/.cache"), kAllAccess) << mask;
+        EXPECT_EQ(mode_of("/tmp/.cache"), kSharedFolder) << mask;
     }
 }
 
