@@ -37,6 +37,7 @@ constexpr size_t kLongestWaitingCode = 8 * kMebibyte;  // of the code that a pag
 constexpr size_t kLongestFifoLine = 64 * kKibibyte;    // of a line to a command FIFO; a longer one is dropped
 constexpr size_t kLongestServiceAnswer = 64 * kKibibyte;  // of the streaming-TV service's answer
 constexpr size_t kLongestHostsFile = 64 * kKibibyte;      // of the hosts file, which says where a name leads
+constexpr size_t kDownloadLogTail = 64 * kKibibyte;  // of wget's log, for the length the server announced
 // Of the fetched picture files in /tmp together, those that the cache keeps and those being written: a few
 // times the longest picture, and four times an ordinary page's. Each fetch may write only what has been set
 // aside for it, as its file-size limit, and is given more as it writes while there is room; so the bound

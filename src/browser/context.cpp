@@ -22,6 +22,8 @@
 #include "graphics/primitives.h"
 #include "messages/catalogue.h"
 #include "runtime/timers.h"
+#include "services/downloads.h"
+#include "widgets/osd.h"
 
 namespace vexa {
 namespace {
@@ -76,6 +78,7 @@ BrowserContext* init_browser_internal(BrowserRecord& browser) {
     init_user_agent(context->user_agent);
     cache_init(context->cache);
     unlink(paths::kDownloadList);
+    if (keep_unfinished_downloads()) show_notice(translate(download_fail, context->language));
 
     browser.context = context.release();
     browser_set_video_mode(browser, configured_video_mode());

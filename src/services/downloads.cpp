@@ -1,11 +1,14 @@
 #include "services/downloads.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <list>
 #include <mutex>
 #include <new>
@@ -20,6 +23,8 @@
 #include "base/process.h"
 #include "base/text.h"
 #include "base/url.h"
+#include "messages/catalogue.h"
+#include "vexa/host.h"
 #include "widgets/osd.h"
 
 namespace vexa {
@@ -39,10 +44,27 @@ constexpr char kTorrentFile[] = "/share/torrent";
 
 constexpr char kDownloadLog[] = "/tmp/log";
 
+// wget writes a download in this folder of the download folder's, and it takes its own name there only once
+// it is whole, so that nothing under that name is a part of a file. Whatever a power cut leaves in it is
+// found at the next start.
+constexpr char kUnfinishedFolderName[] = "/.downloading";
+constexpr std::string_view kUnfinishedEnding = ".incomplete";
+// wget makes one file; a folder with more was not filled by it alone.
+constexpr size_t kMostFilesOfADownload = 16;
+// A name that is taken becomes name.1, name.2 and so on, as wget itself numbers them.
+constexpr int kNumberedNames = 1000;
+
+constexpr std::string_view kLengthLine = "Length: ";
+
 struct DownloadEntry {
     std::string url;
     std::string user_agent;
+    Language language = Language::English;  // of the message if it fails
 };
+
+std::string unfinished_folder() {
+    return paths::kDownloadFolder + std::string(kUnfinishedFolderName);
+}
 
 Descriptor open_list() {
     return open_fixed_file(paths::kDownloadList, O_RDWR | O_CREAT | O_APPEND, kOthersRead);
@@ -74,7 +96,7 @@ Descriptor lock_list_for_worker(const std::stop_token& stop) {
 }
 
 Command download_command(const DownloadEntry& entry) {
-    return {.arguments = {"wget", "-U", entry.user_agent, "-P", "/share/Download", "--progress=txt",
+    return {.arguments = {"wget", "-U", entry.user_agent, "-P", unfinished_folder(), "--progress=txt",
                           "--tries=3", "--timeout=60", "-o", kDownloadLog, entry.url},
             .path = "/bin/wget",
             .file_mask = 0,
@@ -84,6 +106,86 @@ Command download_command(const DownloadEntry& entry) {
 // wget writes its log, and its percentage done, to the names that it is given.
 bool make_wget_files() {
     return make_fixed_file(kDownloadLog, kOthersRead) && make_fixed_file(paths::kFetchProgress, kOthersRead);
+}
+
+// The whole file's length, as wget logs the server's answer: a resumed fetch gives it first, before what
+// remains. The last answer counts.
+std::optional<int64_t> announced_length() {
+    const Descriptor log = open_file(kDownloadLog, O_RDONLY | O_NOFOLLOW);
+    if (!log) return std::nullopt;
+    lseek(log.get(), -static_cast<off_t>(kDownloadLogTail),
+          SEEK_END);  // a shorter log is read from its start
+    const std::string text = '\n' + read_all(log, kDownloadLogTail).value_or("");
+    const size_t line = text.rfind('\n' + std::string(kLengthLine));
+    if (line == std::string::npos) return std::nullopt;
+    const std::string_view rest = std::string_view(text).substr(line + 1 + kLengthLine.size());
+    int64_t length = 0;
+    const bool is_number = std::from_chars(rest.data(), rest.data() + rest.size(), length).ec == std::errc();
+    return is_number ? std::optional(length) : std::nullopt;  // nothing for "unspecified"
+}
+
+std::vector<std::string> unfinished_files() {
+    std::vector<std::string> names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(unfinished_folder().c_str()), closedir);
+    while (folder && names.size() < kMostFilesOfADownload) {
+        const dirent* item = readdir(folder.get());
+        if (!item) break;
+        if (!is_dot_name(item->d_name)) names.emplace_back(item->d_name);
+    }
+    return names;
+}
+
+int64_t unfinished_bytes() {
+    int64_t bytes = 0;
+    for (const std::string& name : unfinished_files()) {
+        bytes += std::max<int64_t>(filesize((unfinished_folder() + '/' + name).c_str()), 0);
+    }
+    return bytes;
+}
+
+// wget can end well with less than the server announced, when the server will not send the rest.
+bool is_whole(int status) {
+    if (status != 0) return false;
+    const auto length = announced_length();
+    return !length || unfinished_bytes() >= *length;
+}
+
+// Under the first free one of name, name.1, name.2 and so on, each followed by `ending`.
+bool give_name(const std::string& file, const std::string& name, std::string_view ending) {
+    for (int number = 0; number < kNumberedNames; ++number) {
+        const std::string numbered = number == 0 ? name : name + '.' + std::to_string(number);
+        if (rename_without_replacing(file, paths::kDownloadFolder + ('/' + numbered) + std::string(ending))) {
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+// Moves what wget wrote into the download folder. A part that cannot be named so is removed; a whole file
+// that cannot stays, and is taken for a part by the next download. True if anything was there.
+bool settle_downloads(bool whole) {
+    const std::string folder = unfinished_folder();
+    const std::vector<std::string> names = unfinished_files();
+    for (const std::string& name : names) {
+        const std::string file = unfinished_folder() + ('/' + name);
+        if (give_name(file, name, whole ? "" : kUnfinishedEnding) || whole) continue;
+        std::error_code ignored;
+        std::filesystem::remove_all(file, ignored);
+    }
+    rmdir(folder.c_str());
+    return !names.empty();
+}
+
+// True if the download ended whole, or if the browser's stop cut it short: that keeps it as incomplete,
+// without a word.
+bool fetch(const DownloadEntry& entry, const std::stop_token& stop) {
+    settle_downloads(false);  // what an earlier one could not settle
+    if (!make_wget_files()) return false;
+    const int status = Child(download_command(entry)).wait(stop);
+    const bool whole = !stop.stop_requested() && is_whole(status);
+    settle_downloads(whole);
+    return whole || stop.stop_requested();
 }
 
 void hand_to_torrent_client(const std::string& file) {
@@ -119,7 +221,7 @@ private:
     void vexa_download_thread(const DownloadEntry& first, const std::stop_token& stop) {
         try {
             for (std::optional entry = first; entry; entry = finish_first(stop)) {
-                if (make_wget_files()) Child(download_command(*entry)).wait(stop);
+                if (!fetch(*entry, stop)) show_notice(translate(download_fail, entry->language));
                 if (stop.stop_requested()) return;
             }
         } catch (const std::bad_alloc&) {
@@ -157,7 +259,7 @@ Queuing vexa_download_manager(BrowserContext& context, const std::string& url) {
     if (url.empty() || looks_like_option(url) || contains(url, "\n")) return Queuing::Failed;
     if (!context.downloads) context.downloads = std::make_shared<DownloadQueue>();
     try {
-        return context.downloads->add({url, context.user_agent.text()});
+        return context.downloads->add({url, context.user_agent.text(), context.language});
     } catch (const std::system_error&) {
         return Queuing::Failed;  // no thread could be started
     }
@@ -178,6 +280,10 @@ void torrent_download(const std::string& url) {
         const std::string file = url.substr(std::strlen(kFileScheme));
         if (!looks_like_option(file)) hand_to_torrent_client(file);
     }
+}
+
+bool keep_unfinished_downloads() {
+    return settle_downloads(false);
 }
 
 }  // namespace vexa

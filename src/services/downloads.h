@@ -16,6 +16,10 @@ enum class Queuing : uint8_t {
 
 Queuing vexa_download_manager(BrowserContext& context, const std::string& url);
 
+// A download that a power cut or a crash cut short is kept under a name that says that it is incomplete, as a
+// failed one is. True if there was one.
+bool keep_unfinished_downloads();
+
 bool torrent_client_installed();
 void torrent_download(const std::string& url);
 

@@ -64,5 +64,58 @@ TEST_F(Downloads, LinksPutAtTheBrowsersFilesInTmpLeadNowhere) {
     EXPECT_EQ(mode_of("/tmp/.cache"), S_IFDIR | kEveryonesFolder);
 }
 
+// The catalogue's text for a download that could not be made, as the box shows a notice.
+const std::string kShowFailure = "sh echo 'osd=Unable to download' >/tmp/vexa_cgi\nsleep 500\n";
+
+std::vector<std::string> downloaded() {
+    std::vector<std::string> names;
+    for (const auto& item : std::filesystem::directory_iterator(kDownloadFolder)) {
+        names.push_back(item.path().filename().string() + ' ' + std::to_string(item.file_size()));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_F(Downloads, OneThatEndsShortIsKeptAsIncompleteAndSaysSo) {
+    // Once it has been asked, it is gone.
+    serve_cgi("dies.cgi", R"(rm -f "$0"
+        printf 'Content-Type: application/octet-stream\nContent-Length: 50000000\n\n'
+        head -c 20000000 /dev/zero)");
+    put_file(kDownloadFolder + std::string("/dies.bin.incomplete"), "an earlier one");
+    const std::string page = serve("offer.html", download_page("dies.cgi/dies.bin"));
+    play_anew(page,
+              kDownloadIt + wait_for("/share/Download/dies.bin.1.incomplete") + "sleep 500\nshot failed\n");
+    play_anew(page, kShowFailure + "shot expected\n");
+    EXPECT_TRUE(shot("failed") == shot("expected"));
+    EXPECT_THAT(downloaded(), ElementsAre("dies.bin.1.incomplete 20000000", "dies.bin.incomplete 14"));
+}
+
+TEST_F(Downloads, OneCutShortByAPowerCutIsKeptAsIncompleteAtTheNextStart) {
+    serve_cgi("slow.cgi", R"(printf 'Content-Type: application/octet-stream\nContent-Length: 200000000\n\n'
+        head -c 4000000 /dev/zero
+        touch /tmp/sent
+        sleep 60)");
+    const std::string page = serve("offer.html", download_page("slow.cgi/film.mkv"));
+    // Everything stops at once, as when the power goes.
+    const Playthrough cut = try_to_play(
+        page, kDownloadIt + wait_for("/tmp/sent") + "sleep 300\nsh kill -9 $PPID $(pidof wget)\n");
+    EXPECT_NE(cut.status, 0);
+    play_anew(page, "sleep 500\nshot restarted\n");
+    play_anew(page, kShowFailure + "shot expected\n");
+    EXPECT_TRUE(shot("restarted") == shot("expected"));
+    EXPECT_THAT(downloaded(), ElementsAre(testing::MatchesRegex("film\\.mkv\\.incomplete [1-9][0-9]*")));
+}
+
+TEST_F(Downloads, OneThatEndsWellTakesItsNameAsBefore) {
+    serve("film.mkv", "whole");
+    put_file(kDownloadFolder + std::string("/film.mkv"), "mine");
+    const std::string page = serve("offer.html", download_page("film.mkv"));
+    play_anew(page, kDownloadIt + wait_for("/share/Download/film.mkv.1") + kNoWgetIsLeft +
+                        "sleep 500\nshot done\n");
+    play_anew(page, "sleep 500\nshot expected\n");
+    EXPECT_TRUE(shot("done") == shot("expected"));
+    EXPECT_THAT(downloaded(), ElementsAre("film.mkv 4", "film.mkv.1 5"));
+}
+
 }  // namespace
 }  // namespace vexa

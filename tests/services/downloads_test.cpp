@@ -153,6 +153,32 @@ TEST_F(Downloads, EndWithTheBrowser) {
     EXPECT_FALSE(file_exists(kFolder));
 }
 
+TEST_F(Downloads, AFileShorterThanTheServerAnnouncedIsIncompleteThoughWgetEndedWell) {
+    const struct {
+        const char* logged;
+        const char* kept_as;
+    } cases[] = {
+        {"Length: 100 (100) [text/plain]", "part.bin.incomplete"},
+        {"Length: 100 (100), 90 remaining [text/plain]", "part.bin.incomplete"},
+        {"Length: 10 [text/plain]", "part.bin"},
+        {"Length: unspecified [text/plain]", "part.bin"},
+    };
+    for (const auto& [logged, kept_as] : cases) {
+        std::filesystem::remove_all(kFolder);
+        hide_text();
+        // As wget is called: -P is the fourth argument, and -o the eighth.
+        const Replaced wget("/bin/wget", format("mkdir -p \"$4\"; printf '%s\\n' >\"$9\"; "
+                                                "printf 'ten bytes!' >\"$4/part.bin\"",
+                                                logged));
+        ASSERT_TRUE(download(kServer + "part.bin"));
+        ASSERT_TRUE(all_done());
+        EXPECT_THAT(tree_of(kFolder), ElementsAre(testing::Pair(kept_as, "ten bytes!"))) << logged;
+        EXPECT_EQ(text_on_screen(),
+                  std::string_view(kept_as).ends_with(".incomplete") ? "Unable to download" : "")
+            << logged;
+    }
+}
+
 TEST_F(Downloads, TorrentsGoToTheClient) {
     const Replaced client("/ezr/apps/bin/transmission-remote", "cat \"$2\" >>/tmp/handed 2>/dev/null");
     put_file("/opt/zeruvavu/default/a.torrent", "fetched");
