@@ -64,6 +64,18 @@ TEST_F(Downloads, LinksPutAtTheBrowsersFilesInTmpLeadNowhere) {
     EXPECT_EQ(mode_of("/tmp/.cache"), S_IFDIR | kEveryonesFolder);
 }
 
+// With the applications installed the cache outlasts the browser, and a start without its index empties it.
+TEST_F(Downloads, ACacheFolderThatIsALinkLeavesTheFolderItLeadsTo) {
+    const std::string photos = "/opt/zeruvavu/localhost.drives/USB_DRIVE_1/Photo";
+    put_file(photos + "/10000", "a photo");
+    std::filesystem::create_directories("/tmp/apps");
+    std::filesystem::create_symlink(photos, "/tmp/.cache");
+    play_anew(serve("page.html", dark_page("<img src=\"missing.png\">")), "key enter\n");
+    std::filesystem::remove_all("/tmp/apps");
+    EXPECT_EQ(file_text(photos + "/10000"), "a photo");
+    EXPECT_EQ(mode_of("/tmp/.cache"), S_IFDIR | kEveryonesFolder);
+}
+
 // The catalogue's text for a download that could not be made, as the box shows a notice.
 const std::string kShowFailure = "sh echo 'osd=Unable to download' >/tmp/vexa_cgi\nsleep 500\n";
 
