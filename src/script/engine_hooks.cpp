@@ -12,8 +12,6 @@
 namespace vexa {
 namespace {
 
-// A longer file could not be compiled in the memory that a page has.
-
 constexpr int kSummerTimeSeconds = 3600;
 
 // The moment that a local time means, when it is counted without summer time, as the engine counts it.
@@ -29,6 +27,7 @@ void ErrorFunction(std::string_view /*message*/) {}
 
 std::optional<std::string> ToolkitAppGetSource(const std::string& path) {
     auto source = read_file(path, kLongestScriptFile);
+    // A longer file could not be compiled in the memory that a page has.
     if (source && source->size() == kLongestScriptFile) source.reset();
     return source;
 }
