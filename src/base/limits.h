@@ -19,12 +19,16 @@ constexpr size_t kBoxMemory = 64 * kMebibyte;
 constexpr size_t kScriptHeapMemory = 20 * kMebibyte;      // the document tree and its scripts, in the engine
 constexpr size_t kLayoutMemory = 8 * kMebibyte;           // atoms, lines, texts and marquees of a layout
 constexpr size_t kDecodedPictureMemory = 12 * kMebibyte;  // every decoded picture of every page
+constexpr size_t kStyleRuleMemory = 2 * kMebibyte;        // the compiled rules of a layout's style sheets
 
 // Of kScriptHeapMemory. The parser stops making nodes at kParsedTreeMemory and ends the document with what
 // exists, which leaves the rest to the page's scripts and handlers. One run of scripts may add kScriptMemory
 // to what the tree holds, as far as the share goes.
 constexpr size_t kParsedTreeMemory = 16 * kMebibyte;
 constexpr size_t kScriptMemory = 12 * kMebibyte;
+// Of kParsedTreeMemory. The rules of a page's style sheets stop at kParsedSheetMemory, some thousands of
+// them, so that the document has room after them.
+constexpr size_t kParsedSheetMemory = 4 * kMebibyte;
 
 // Bytes that arrive. A link may lead to a film, and on the device /tmp is memory.
 constexpr size_t kLongestDocument = 16 * kMebibyte;  // of a page, a script or a style sheet
@@ -77,6 +81,11 @@ constexpr int kWriteDepth = 32;  // of scripts that write scripts that write aga
 constexpr int kNestedWritesOfAScript = 500;
 constexpr uintptr_t kScriptStack = 2 * kMebibyte;  // of one run of scripts, however deep it calls
 constexpr size_t kFramesOfAPage = 64;
+// Of the selector of one style rule, far beyond what real pages write: a rule with a longer one is left out.
+constexpr size_t kLongestSelector = 1 * kKibibyte;  // as it is read
+constexpr size_t kSimpleSelectorsOfARule = 32;      // tests of one element each, as it is compiled
+// Of the declarations of one style rule: those that follow are left out.
+constexpr size_t kLongestDeclarations = 64 * kKibibyte;
 constexpr int kMarqueeDepth = 1000;  // of marquees within marquees
 
 }  // namespace vexa

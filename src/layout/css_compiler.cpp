@@ -1,10 +1,10 @@
 // prepare_stylesheet: from the style objects of a document to rules that can be matched.
-#include <algorithm>
+#include <new>
 
 #include "base/limits.h"
 #include "base/text.h"
+#include "layout/css_matcher.h"
 #include "layout/css_rule.h"
-#include "layout/document_walk.h"
 #include "page/node.h"
 
 namespace vexa {
@@ -18,22 +18,25 @@ constexpr int kAttributeSpecificity = 20;
 constexpr int kTagSpecificity = 2;
 constexpr int kUniversalSpecificity = 1;  // once, however many there are
 
-constexpr size_t kMaxSimpleSelectors = 1167;
 constexpr std::string_view kDelimiters = "+ #>[.";
 
 constexpr long long kItemCost = 16;
 
+// Into `selectors`, whose values then point into the text.
 class SelectorCompiler {
 public:
-    explicit SelectorCompiler(std::string_view text) : rest_(text) {}
+    SelectorCompiler(std::string_view text, std::vector<CssSelector>& selectors)
+        : rest_(text), selectors_(selectors) {
+        selectors_.clear();
+    }
 
-    // Without declarations, and weighed as if it came from a linked sheet.
-    std::optional<CssRule> compile() {
-        if (rest_.empty() || !add_tag()) return std::nullopt;
+    // The weight, as if the rule came from a linked sheet; none if the selector is not understood.
+    std::optional<int> compile() {
+        if (rest_.empty() || rest_.size() > kLongestSelector || !add_tag()) return std::nullopt;
         while (!rest_.empty()) {
-            if (!add_next() || selectors_.size() > kMaxSimpleSelectors) return std::nullopt;
+            if (!add_next() || selectors_.size() > kSimpleSelectorsOfARule) return std::nullopt;
         }
-        return CssRule{.weight = 2 * specificity_, .selectors = std::move(selectors_)};
+        return 2 * specificity_;
     }
 
 private:
@@ -96,32 +99,34 @@ private:
     std::string_view token() { return take_until(rest_, kDelimiters); }
 
     std::string_view rest_;
-    std::vector<CssSelector> selectors_;
+    std::vector<CssSelector>& selectors_;
     int specificity_ = 0;
 };
 
+// Reads the style objects without copying their texts where it can, so a page pays for each text once.
 class SheetCompiler {
 public:
-    std::vector<CssRule> compile(const Object& document) {
+    explicit SheetCompiler(StyleMatcher& styles) : styles_(styles) {}
+
+    void compile(const Object& document) {
         for_each_item(seGetObjectEx(document, Name::styleSheets),
                       [&](const Object& sheet) { add_sheet(sheet); });
-        std::ranges::stable_sort(rules_, {}, &CssRule::weight);
-        return std::move(rules_);
     }
 
 private:
     template <typename Action>
     void for_each_item(const Object& list, Action action) {
         const int length = stated_length(list);
-        for (int index = 0; index < length && reading_.spend(kItemCost); ++index) {
+        for (int index = 0; index < length && !full_ && reading_.spend(kItemCost); ++index) {
             const Object item = seGetObjectEx(list, index);
             if (!item) break;
             action(item);
         }
     }
 
-    std::string text(const Object& object, Key key) {
-        std::string found = seGetStringEx(object, key).value_or("");
+    // Good until the next text of the same buffer is read.
+    std::string_view text(const Object& object, Key key, std::string& buffer) {
+        const std::string_view found = sePeekString(object, key, buffer).value_or("");
         reading_.spend(kItemCost + std::ssize(found));
         return found;
     }
@@ -134,35 +139,52 @@ private:
     }
 
     void add_rule(const Object& source, Tag owner) {
-        const std::string selector = text(source, Name::selectorText);
-        std::optional<CssRule> rule = SelectorCompiler(selector).compile();
-        if (!rule) return;
-        if (owner == Tag::Style) ++rule->weight;
-        rule->declarations = declarations(seGetObjectEx(source, Name::style));
-        if (!rule->declarations.empty()) rules_.push_back(std::move(*rule));
+        const std::optional<int> weight =
+            SelectorCompiler(text(source, Name::selectorText, selector_text_), selectors_).compile();
+        if (!weight || !read_declarations(seGetObjectEx(source, Name::style))) return;
+        try {
+            styles_.add({.weight = *weight + (owner == Tag::Style ? 1 : 0),
+                         .position = position_++,
+                         .selectors = selectors_,
+                         .declarations = declarations_});
+        } catch (const std::bad_alloc&) {
+            full_ = true;
+        }
     }
 
-    std::vector<CssDeclaration> declarations(const Object& style) {
-        std::vector<CssDeclaration> kept;
-        if (text(style, Name::cssText).empty()) return kept;
+    // False if none is kept.
+    bool read_declarations(const Object& style) {
+        declarations_.clear();
+        if (text(style, Name::cssText, value_).empty()) return false;
         const int length = stated_length(style);
         for (int index = 0; index < length && !reading_.exhausted(); ++index) {
-            const std::string name = text(style, index);
+            const std::string_view name = text(style, index, name_);
             const CssProperty* property = properties2num(name);
             if (!property) continue;
-            if (const auto value = property->compile(text(style, name))) kept.push_back({property, *value});
+            if (const auto value = property->compile(text(style, name, value_))) {
+                declarations_.push_back({property, *value});
+            }
         }
-        return kept;
+        return !declarations_.empty();
     }
 
-    std::vector<CssRule> rules_;
+    StyleMatcher& styles_;
     Budget reading_{kStyleBytesPerCompile};
+    bool full_ = false;  // the share has no room for the next rule
+    int position_ = 0;
+
+    // Of the rule being read.
+    std::string selector_text_;
+    std::string name_;
+    std::string value_;
+    std::vector<CssSelector> selectors_;
+    std::vector<CssDeclaration> declarations_;
 };
 
 }  // namespace
 
-std::vector<CssRule> prepare_stylesheet(const Object& document) {
-    return SheetCompiler().compile(document);
+void prepare_stylesheet(const Object& document, StyleMatcher& styles) {
+    SheetCompiler(styles).compile(document);
 }
 
 }  // namespace vexa

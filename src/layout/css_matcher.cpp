@@ -45,23 +45,56 @@ bool asks_for_class(const CssSelector& selector) {
            !selector.value.empty() && std::ranges::none_of(selector.value, is_blank);
 }
 
+// The order in which rules apply.
+bool lighter(const CssRule* one, const CssRule* other) {
+    return std::pair(one->weight, one->position) < std::pair(other->weight, other->position);
+}
+
 }  // namespace
 
-void StyleMatcher::use(std::vector<CssRule> rules) {
-    rules_ = std::move(rules);
-    for (const CssRule& rule : rules_) file_for(rule).push_back(&rule);
+void StyleMatcher::use(const Object& document) {
+    prepare_stylesheet(document, *this);
+    for (auto* index : {&by_id_, &by_class_}) {
+        for (auto& [name, rules] : *index) std::ranges::sort(rules, lighter);
+    }
+    for (auto& [tag, rules] : by_tag_) std::ranges::sort(rules, lighter);
+}
+
+void StyleMatcher::add(const CssRule& rule) {
+    const CssRule& kept = keep(rule);
+    file_for(kept).push_back(&kept);
+    ++rule_count_;
+}
+
+template <typename T>
+std::span<T> StyleMatcher::keep(std::span<const T> items) {
+    T* copy = std::pmr::polymorphic_allocator<T>(&memory_).allocate(items.size());
+    std::ranges::uninitialized_copy(items, std::span(copy, items.size()));
+    return {copy, items.size()};
+}
+
+const CssRule& StyleMatcher::keep(const CssRule& rule) {
+    const std::span<CssSelector> selectors = keep(rule.selectors);
+    for (CssSelector& selector : selectors) {
+        if (selector.value.empty()) continue;
+        const std::span<char> value = keep(std::span(selector.value));
+        std::ranges::transform(value, value.begin(), to_upper);
+        selector.value = {value.data(), value.size()};
+    }
+    CssRule* kept = std::pmr::polymorphic_allocator<CssRule>(&memory_).new_object<CssRule>(rule);
+    kept->selectors = selectors;
+    kept->declarations = keep(rule.declarations);
+    return *kept;
 }
 
 StyleMatcher::Rules& StyleMatcher::file_for(const CssRule& rule) {
     const CssSelector& last = rule.selectors.back();
-    if (last.attribute == Attr::Id && last.comparison == Comparison::Equals) {
-        return by_id_[upper_case(last.value)];
-    }
-    return asks_for_class(last) ? by_class_[upper_case(last.value)] : by_tag_[last.tag];
+    if (last.attribute == Attr::Id && last.comparison == Comparison::Equals) return by_id_[last.value];
+    return asks_for_class(last) ? by_class_[last.value] : by_tag_[last.tag];
 }
 
 std::span<const CssRule* const> StyleMatcher::rules_for(const WalkedNode& element) {
-    if (rules_.empty()) return {};
+    if (rule_count_ == 0) return {};
     steps_.earn(kStepsPerElement);
     candidates_.clear();
 
@@ -82,7 +115,7 @@ std::span<const CssRule* const> StyleMatcher::rules_for(const WalkedNode& elemen
 void StyleMatcher::consider(const Rules& rules) {
     if (steps_.exhausted() || !steps_.spend(std::ssize(candidates_) + std::ssize(rules))) return;
     merged_.clear();
-    std::ranges::set_union(candidates_, rules, std::back_inserter(merged_));
+    std::ranges::set_union(candidates_, rules, std::back_inserter(merged_), lighter);
     candidates_.swap(merged_);
 }
 

@@ -1,44 +1,59 @@
 // Finding the style rules of an element. Each rule is filed under the id, class or tag that its last selector
 // asks for, so an element is only tried against rules that could fit. A page can still make that cost rules
 // times elements times depth; past a generous budget, elements go unstyled.
+//
+// The rules, and the files that find them, take their memory from kStyleRuleMemory of their own: a sheet that
+// would take more ends with the rules that fit, in the order written.
 #pragma once
 
+#include <memory_resource>
 #include <span>
-#include <string>
+#include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "layout/css_rule.h"
 #include "layout/document_walk.h"
+#include "page/page_pool.h"
 
 namespace vexa {
 
 class StyleMatcher {
 public:
-    void use(std::vector<CssRule> rules);
+    // Compiles the document's sheets anew.
+    void use(const Object& document);
 
-    // Lightest first; good until the next call.
+    // For the compiler. Copies the rule and what it points to, and files it; throws std::bad_alloc, having
+    // filed nothing, when the share has no room for it.
+    void add(const CssRule& rule);
+
+    // Lightest first, and in the order written where weights are equal; good until the next call.
     std::span<const CssRule* const> rules_for(const WalkedNode& element);
 
 private:
-    using Rules = std::vector<const CssRule*>;  // in the order of `rules_`
-    using RulesByName = std::unordered_map<std::string, Rules>;
+    using Rules = std::pmr::vector<const CssRule*>;
+    using RulesByName = std::pmr::unordered_map<std::string_view, Rules>;
 
     static constexpr long long kStepsPerPass = 20'000'000;
     static constexpr long long kStepsPerElement = 200;
 
+    template <typename T>
+    std::span<T> keep(std::span<const T> items);
+    const CssRule& keep(const CssRule& rule);
     Rules& file_for(const CssRule& rule);
     void consider(const Rules& rules);
     void consider(const RulesByName& index, std::string_view name);
     bool matches(const CssRule& rule, const WalkedNode& element);
     bool passes(const CssSelector& selector, const WalkedNode& node);
 
-    std::vector<CssRule> rules_;
-    RulesByName by_id_;
-    RulesByName by_class_;
-    std::unordered_map<Tag, Rules> by_tag_;  // Unknown has those for any element
-    Rules candidates_;
-    Rules merged_;
+    BudgetedMemory share_{kStyleRuleMemory};
+    std::pmr::monotonic_buffer_resource memory_{&share_};  // the rules and their selectors
+    RulesByName by_id_{&share_};
+    RulesByName by_class_{&share_};
+    std::pmr::unordered_map<Tag, Rules> by_tag_{&share_};  // Unknown has those for any element
+    int rule_count_ = 0;
+
+    std::vector<const CssRule*> candidates_;
+    std::vector<const CssRule*> merged_;
     Budget steps_{kStepsPerPass};
 };
 

@@ -4,9 +4,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "engine/engine.h"
 #include "page/vocabulary.h"
@@ -14,6 +13,7 @@
 namespace vexa {
 
 struct RenderState;
+class StyleMatcher;
 
 // One test of an element.
 struct CssSelector {
@@ -25,7 +25,7 @@ struct CssSelector {
     Attr attribute = Attr::Unknown;  // or none
     Comparison comparison = Comparison::Present;
     Combinator combinator = Combinator::Same;
-    std::string value;
+    std::string_view value;  // in upper case, since it is compared without regard to case
 };
 
 struct CssProperty {
@@ -39,14 +39,17 @@ struct CssDeclaration {
     uint32_t value;
 };
 
+// What it points to lives as long as the matcher that keeps it.
 struct CssRule {
     int weight = 0;
-    std::vector<CssSelector> selectors;  // from left to right
-    std::vector<CssDeclaration> declarations;
+    int position = 0;                        // among the rules of the page, in the order written
+    std::span<const CssSelector> selectors;  // from left to right
+    std::span<const CssDeclaration> declarations;
 };
 
-// Lightest first, and in the order written where weights are equal.
-std::vector<CssRule> prepare_stylesheet(const Object& document);
+// Hands the matcher the rules of every sheet of the document, in the order written, for as long as they fit
+// its share of memory.
+void prepare_stylesheet(const Object& document, StyleMatcher& styles);
 
 // None for a property that has no effect here.
 const CssProperty* properties2num(std::string_view name);

@@ -1,7 +1,9 @@
 #include "parser/css_parser.h"
 
+#include <algorithm>
 #include <string>
 
+#include "base/limits.h"
 #include "base/text.h"
 #include "parser/css_selector.h"
 #include "parser/input_chunk.h"
@@ -13,12 +15,42 @@ namespace {
 
 constexpr int kStyleRuleType = 1;
 
+// What the objects of one sheet may take of the engine's memory: the room left to the page's sheets, as far
+// as the document's share goes. A sheet that finds it full ends with the rules made so far, as the document
+// does.
+class SheetMemory {
+public:
+    SheetMemory(const ScriptContext& context, size_t room)
+        : context_(context),
+          before_(seMemoryInUse(context)),
+          limit_(std::min(before_ + room, kParsedTreeMemory)) {}
+
+    bool is_full() const { return seMemoryInUse(context_) >= limit_; }
+    // Of the room, which the rule that filled it may have overrun.
+    size_t used(size_t room) const {
+        return std::clamp(seMemoryInUse(context_), before_, before_ + room) - before_;
+    }
+
+private:
+    const ScriptContext& context_;
+    size_t before_;
+    size_t limit_;
+};
+
+// A block that is too long keeps its declarations up to the last whole one that fits.
+void cut_to_length(std::string& declarations) {
+    if (declarations.size() < kLongestDeclarations) return;
+    const size_t last_end = declarations.find_last_of(';');
+    declarations.resize(last_end == kNotFound ? 0 : last_end + 1);
+}
+
 // Takes the rest of a block off the front of `sheet`, in upper case and without spaces, quotes and comments.
 // False if the block never closes.
 bool read_block(std::string_view& sheet, std::string& declarations) {
     declarations.clear();
     int depth = 1;
-    while (!sheet.empty()) {
+    bool closed = false;
+    while (!sheet.empty() && !closed) {
         const char c = sheet.front();
         sheet.remove_prefix(1);
         if (c == '/' && consume(sheet, "*")) {
@@ -26,10 +58,13 @@ bool read_block(std::string_view& sheet, std::string& declarations) {
             continue;
         }
         if (c == '{') ++depth;
-        if (c == '}' && --depth == 0) return true;
-        if (!is_css_space(c) && !is_quote(c)) declarations += to_upper(c);
+        if (c == '}') closed = --depth == 0;
+        if (!closed && !is_css_space(c) && !is_quote(c) && declarations.size() < kLongestDeclarations) {
+            declarations += to_upper(c);
+        }
     }
-    return false;
+    cut_to_length(declarations);
+    return closed;
 }
 
 // "BORDER-TOP-WIDTH" gives "borderTopWidth".
@@ -63,9 +98,9 @@ bool add_declaration(const Object& style, int index, std::string_view declaratio
     return true;
 }
 
-void add_declarations(const Object& style, std::string_view text) {
+void add_declarations(const Object& style, std::string_view text, const SheetMemory& memory) {
     int count = 0;
-    while (!text.empty()) {
+    while (!text.empty() && !memory.is_full()) {
         const std::string_view declaration = take_until(text, ";}!");
 
         // Priorities are not supported, and a declaration that has one is left out.
@@ -85,32 +120,33 @@ Object make_rule(const Object& sheet, std::string_view selector) {
     return rule;
 }
 
-void fill_rule(const Object& rule, const std::string& selector, const std::string& declarations) {
+void fill_rule(const Object& rule, const std::string& selector, const std::string& declarations,
+               const SheetMemory& memory) {
     const Object style = seGetObjectEx(rule, Name::style);
     sePutStringEx(rule, Name::cssText, selector + '{' + declarations + '}');
     sePutStringEx(style, Name::cssText, declarations);
     sePutObjectEx(style, Name::parentRule, rule);
-    add_declarations(style, declarations);
+    add_declarations(style, declarations, memory);
 }
 
-void add_rules(const Object& sheet, const Object& rules, std::string_view text) {
+void add_rules(const Object& sheet, const Object& rules, std::string_view text, const SheetMemory& memory) {
     std::string selector;
     std::string declarations;
     int count = 0;
-    while (!text.empty()) {
+    while (!text.empty() && !memory.is_full()) {
         const bool understood = read_selector(text, selector);
         const bool closed = read_block(text, declarations);
         const Object rule = understood ? make_rule(sheet, selector) : Object();
         if (!rule) continue;
         sePutObjectEx(rules, count++, rule);
-        if (closed) fill_rule(rule, selector, declarations);
+        if (closed) fill_rule(rule, selector, declarations, memory);
     }
     sePutNumberEx(rules, Name::length, count);
 }
 
 }  // namespace
 
-void style_parser(std::string_view text, const Object& owner) {
+void style_parser(std::string_view text, const Object& owner, size_t& room) {
     const Object sheets = seGetObjectEx(seGetObjectEx(owner, Name::ownerDocument), Name::styleSheets);
     if (!seIsPresent(sheets, Name::length)) return;
     ScriptContext& context = *owner.context();
@@ -127,7 +163,9 @@ void style_parser(std::string_view text, const Object& owner) {
 
     while (!text.empty() && is_css_space(text.front())) text.remove_prefix(1);
     consume(text, kCommentStart);
-    add_rules(sheet, rules, text);
+    const SheetMemory memory(context, room);
+    add_rules(sheet, rules, text, memory);
+    room -= memory.used(room);
 }
 
 }  // namespace vexa

@@ -2,13 +2,15 @@
 // selector is not understood is left out, with its whole block.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "engine/engine.h"
 
 namespace vexa {
 
-// Adds the sheet to the document of `owner`, its STYLE or LINK element.
-void style_parser(std::string_view text, const Object& owner);
+// Adds the sheet to the document of `owner`, its STYLE or LINK element. Its objects take what they need of
+// `room`, in bytes of the engine's memory, and the sheet ends with the rules that fit.
+void style_parser(std::string_view text, const Object& owner, size_t& room);
 
 }  // namespace vexa

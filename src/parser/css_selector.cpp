@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "base/limits.h"
+
 namespace vexa {
 namespace {
 
@@ -111,7 +113,11 @@ private:
     }
 
     void store(char c) {
-        if (c != ' ' || !selector_.ends_with(' ')) selector_ += c;
+        if (selector_.size() >= kLongestSelector) {
+            phase_ = Invalid;
+        } else if (c != ' ' || !selector_.ends_with(' ')) {
+            selector_ += c;
+        }
     }
 
     void advance(char c) {

@@ -40,6 +40,25 @@ void InputChunk::insert_written(std::string_view written) {
     written.copy(&text_[position_], written.size());
 }
 
+std::string_view InputChunk::collapse_next(size_t length) {
+    tail_without_comment_end_ = std::min(tail_without_comment_end_, rest().size() - length);
+    tag_end_.reset();
+
+    // From the back, so that the shorter text ends where the longer one did and what follows stays put.
+    char* const start = &text_[position_];
+    char* const end = start + length;
+    char* kept = end;
+    bool blank_follows = false;
+    for (const char* read = end; read != start;) {
+        const char c = *--read;
+        const bool blank = is_blank(c);
+        if (!blank || !blank_follows) *--kept = blank ? ' ' : c;
+        blank_follows = blank;
+    }
+    position_ += static_cast<size_t>(kept - start);
+    return {kept, static_cast<size_t>(end - kept)};
+}
+
 size_t InputChunk::find_tag_end() {
     const std::string_view text = rest();
     if (!tag_end_ || *tag_end_ > text.size()) tag_end_ = text.size() - std::min(text.find('>'), text.size());

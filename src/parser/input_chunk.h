@@ -21,6 +21,10 @@ public:
     std::string_view rest() const { return std::string_view(text_).substr(position_); }
     void skip(size_t count) { position_ += count; }
 
+    // Turns each run of white space among the next `length` bytes into one space, in place, and returns what
+    // they have become, with which rest() now begins. Valid until the next insert_written.
+    std::string_view collapse_next(size_t length);
+
     // Makes `written` the next thing to be read. What written scripts write is dropped when it would nest
     // deeper than kWriteDepth, or when they have written kNestedWritesOfAScript times since a script of
     // the page itself; so is what a page writes beyond kMaxWrittenBytes.

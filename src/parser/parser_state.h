@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/clock.h"
+#include "base/limits.h"
 #include "page/browser_context.h"
 #include "parser/open_elements.h"
 
@@ -23,8 +24,9 @@ struct ParserState {
     int table_depth = 0;
     int frameset_depth = 0;
 
-    bool finished = false;  // the rest of the input is not wanted
-    std::string decoded;    // the buffer of decode_entities
+    size_t sheet_room = kParsedSheetMemory;  // that the page's style sheets may still take of the tree
+    bool finished = false;                   // the rest of the input is not wanted
+    std::string decoded;                     // the buffer of decode_entities
 };
 
 }  // namespace vexa

@@ -70,7 +70,7 @@ void load_style_sheet(ParserState& state, const StartTag& tag) {
     if (!tag.enabled) return;
     const auto path = vexa_load_misc(state.browser, tag.resource_url, state.page.base_url);
     const auto text = path ? read_file(*path, kLongestDocument) : std::nullopt;
-    if (text && !text->empty()) style_parser(*text, tag.element);
+    if (text && !text->empty()) style_parser(*text, tag.element, state.sheet_room);
     end_if_unwanted(state);
 }
 

@@ -147,8 +147,10 @@ private:
     bool read_comment() {
         const size_t end = input_.find_comment_end(kCommentStart.size());
         if (end == kNotFound) return false;
-        add_comment_node(state_, collapsed(input_.rest().substr(0, end).substr(kCommentStart.size())));
-        input_.skip(end + kCommentEnd.size());
+        input_.skip(kCommentStart.size());
+        const std::string_view content = input_.collapse_next(end - kCommentStart.size());
+        add_comment_node(state_, content);
+        input_.skip(content.size() + kCommentEnd.size());
         return true;
     }
 
@@ -186,20 +188,16 @@ private:
             state_.finished = true;
             return;
         }
-        const std::string_view content = input_.rest().substr(0, end);
-        take_raw_content(state_, tag, tag.traits.keeps_whitespace ? content : collapsed(content));
-        input_.skip(end);
+        // In place, since a style sheet may be as long as the page.
+        const std::string_view content =
+            tag.traits.keeps_whitespace ? input_.rest().substr(0, end) : input_.collapse_next(end);
+        take_raw_content(state_, tag, content);
+        input_.skip(content.size());
         read_tag();
 
         std::string& written = state_.page.written;
         if (!written.empty()) input_.insert_written(written);
         written.clear();
-    }
-
-    std::string_view collapsed(std::string_view content) {
-        token_.clear();
-        append_collapsed(token_, content, false);
-        return token_;
     }
 
     ParserState& state_;

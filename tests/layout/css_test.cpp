@@ -1,4 +1,6 @@
 // Which style rules reach an element, and what they do to it.
+#include "base/limits.h"
+#include "layout/css_rule.h"
 #include "layout/pass_fixture.h"
 #include "layout/table_layout.h"
 
@@ -13,9 +15,11 @@ protected:
 };
 
 TEST_F(Css, Selectors) {
+    const std::string longest = repeated("div ", kSimpleSelectorsOfARule - 1) + "p";
+    const std::string deep = repeated("<div>", kSimpleSelectorsOfARule) + "<p>x";
     const struct {
         std::string selector;
-        const char* body;
+        std::string body;
         bool matches;
     } cases[] = {
         {"*", "<p>x", true},
@@ -36,11 +40,33 @@ TEST_F(Css, Selectors) {
         {"h1, p", "<p>x", false},
         {"a:link", "<a href=1>x", false},
         {repeated(".a", 1200), "<p class=a>x", false},
+        {longest, deep, true},
+        {"div " + longest, deep, false},
     };
     for (const auto& [selector, body, matches] : cases) {
         style(selector + "{color:red}", body);
         EXPECT_EQ(text("x").text().colour == kRed, matches) << selector << " on " << body;
     }
+}
+
+TEST_F(Css, SelectorsThatScriptsWriteAreHeldToTheSameLength) {
+    for (const size_t length : {kLongestSelector, kLongestSelector + 1}) {
+        const std::string title(length - std::string_view("[title=]").size(), 'x');
+        style("b{color:red}", "<p title=" + title + ">x");
+        lay_out_again("document.styleSheets[0].cssRules[0].selectorText = '[title=" + title + "]'");
+        EXPECT_EQ(text("x").text().colour == kRed, length <= kLongestSelector) << length;
+    }
+}
+
+// Each rule asks for as many tests as it may, under a class that nothing has, so that the rules are heavy to
+// keep and cheap to match; the sheet itself takes little of the document's share.
+TEST_F(Css, SheetsPastTheirShareEndWithTheRulesThatFit) {
+    const std::string heavy = repeated("p.none ", kSimpleSelectorsOfARule - 1) + "p.none{color:blue}";
+    const int rules = static_cast<int>(kStyleRuleMemory / (kSimpleSelectorsOfARule * sizeof(CssSelector)));
+    style("i{color:red}" + repeated(heavy, rules) + "u{color:red}", "<i>first</i><u>last</u>");
+    EXPECT_EQ(evaluate("document.styleSheets[0].cssRules.length"), std::to_string(rules + 2));
+    EXPECT_EQ(text("first").text().colour, kRed);
+    EXPECT_NE(text("last").text().colour, kRed);
 }
 
 TEST_F(Css, WhichDeclarationWins) {

@@ -1,5 +1,8 @@
 // From the text of a style sheet to the objects that scripts see.
+#include "base/limits.h"
+#include "base/text.h"
 #include "support/browser_fixture.h"
+#include "support/samples.h"
 
 namespace vexa {
 namespace {
@@ -55,6 +58,37 @@ TEST_F(CssParser, SplitsDeclarations) {
                      {"p{color:red;x:y;color:blue} q{color:/* c */blue /* c */}",
                       "color=BLUE x=Y color=BLUE|color=BLUE"},
                  });
+}
+
+TEST_F(CssParser, LeavesOutSelectorsAndDeclarationsBeyondTheirLengths) {
+    const size_t whole_declarations = kLongestDeclarations / std::string_view("a:b;").size();
+    expect_rules("rule.selectorText.length", {{repeated("a ", kLongestSelector / 2 - 1) + "b{x:y} " +
+                                                   repeated("a ", kLongestSelector / 2) + "b{x:y}",
+                                               std::to_string(kLongestSelector - 1)}});
+    expect_rules("rule.selectorText + rule.style.length",
+                 {{"p{" + repeated("a:b;", static_cast<int>(whole_declarations)) + "z:w} q{x:y}",
+                   "P" + std::to_string(whole_declarations) + "|Q1"}});
+}
+
+// However long the sheets, the document after them has its room.
+TEST_F(CssParser, SheetsEndWithTheRulesThatFitTheirRoomOfTheTree) {
+    parse("<title>empty</title>");
+    const size_t empty_page = seMemoryInUse(*page().script);
+    std::string sheet = "first{x:y}";
+    for (int rule = 0; sheet.size() < kLongestDocument / 2; ++rule) {
+        sheet += format(".r%d{x%d:y}", rule, rule);
+    }
+    parse("<style>" + sheet + "</style><style>late{x:y}</style><title>end</title>");
+
+    evaluate("rules = document.styleSheets[0].cssRules");
+    EXPECT_EQ(evaluate("rules[0].selectorText"), "FIRST");
+    EXPECT_EQ(evaluate("rules[rules.length - 1].selectorText"), ".R" + evaluate("rules.length - 2"));
+    EXPECT_EQ(evaluate("document.styleSheets[1].cssRules.length"), "0") << "the room is the page's";
+    EXPECT_EQ(page().title, "end");
+    // The element keeps the text of its sheet besides.
+    const size_t used = seMemoryInUse(*page().script) - empty_page - sheet.size();
+    EXPECT_GE(used, kParsedSheetMemory);
+    EXPECT_LT(used, kParsedSheetMemory + kLongestDeclarations);
 }
 
 TEST_F(CssParser, LinksItsObjects) {

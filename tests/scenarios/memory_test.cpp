@@ -55,6 +55,35 @@ const HostilePage kHostilePages[] = {
      }},
 };
 
+// Rules that no element of the page fits, so that the page looks as it would without them.
+std::string long_rules(int rules, int parts) {
+    return repeated(repeated("div ", parts) + "{color:red}\n", rules);
+}
+
+// Ahead of the link, so that the sheet cannot take the room of the document.
+std::string with_sheet(std::string_view sheet) {
+    return "<style>" + std::string(sheet) + "</style>" + kFirstLink;
+}
+
+const HostilePage kHostileSheets[] = {
+    {"descendants.html", [] { return with_sheet(long_rules(2'000, 400)); }},
+    {"more_descendants.html", [] { return with_sheet(long_rules(5'000, 400)); }},
+    {"stars.html", [] { return with_sheet(repeated("* ", 5'000'000) + "{color:red}"); }},
+    {"longest.html",
+     [] {
+         // As long as a page may be. The element's copy of its text fills the document's share on its own.
+         const int stars = static_cast<int>(kLongestDocument / 2) - 100;
+         return kFirstLink + ("<style>" + repeated("* ", stars) + "{color:red}</style>");
+     }},
+    {"one_block.html", [] { return with_sheet("p{" + repeated("color:red;", 1'000'000) + "}"); }},
+    {"short_rules.html",
+     [] {
+         std::string sheet;
+         for (int rule = 0; rule < 200'000; ++rule) sheet += format(".c%d{color:red}", rule);
+         return with_sheet(sheet);
+     }},
+};
+
 // Twelve pictures of 4096 x 4096 pixels, drawn at 64 x 64.
 std::string small_posters() {
     return kFirstLink + std::string("<br>") +
@@ -93,7 +122,9 @@ protected:
         SCOPED_TRACE(name);
         std::filesystem::remove(kHistory);  // else the browser starts where the last run ended
         const Playthrough played = play(serve(name, content), "shot " + name + "\nkey enter\n" + kMeasure);
-        EXPECT_THAT(pages_of(played), ElementsAre(name, "next.html"));
+        std::vector<std::string> pages = pages_of(played);
+        std::erase_if(pages, [](const std::string& page) { return page.ends_with(".css"); });
+        EXPECT_THAT(pages, ElementsAre(name, "next.html"));
         EXPECT_FALSE(differ_within(shot(name), shot("expected"), kFirstLine)) << "not shown from its start";
         expect_within_the_box(played, name);
     }
@@ -101,6 +132,19 @@ protected:
 
 TEST_F(HostilePages, AreShownAndLeftWithinTheBoxMemory) {
     for (const HostilePage& page : kHostilePages) expect_shown_within_the_box(page.name, page.content());
+}
+
+TEST_F(HostilePages, WithLargeStyleSheetsAreShownAndLeftWithinTheBoxMemory) {
+    for (const HostilePage& page : kHostileSheets) expect_shown_within_the_box(page.name, page.content());
+}
+
+TEST_F(HostilePages, WithManyLinkedStyleSheetsAreShownAndLeftWithinTheBoxMemory) {
+    serve("big.css", long_rules(6'250, 400));
+    serve("stars.css", repeated("* ", 5'000'000) + "{color:red}");
+    expect_shown_within_the_box("links.html",
+                                repeated("<link rel=stylesheet href=big.css>", 16) + kFirstLink);
+    expect_shown_within_the_box("star_links.html",
+                                repeated("<link rel=stylesheet href=stars.css>", 16) + kFirstLink);
 }
 
 TEST_F(HostilePages, ShowLargePicturesSmallWithinTheBoxMemory) {
