@@ -62,6 +62,9 @@ constexpr int kLongestPictureSide = 65'535;
 
 // Time.
 constexpr std::chrono::milliseconds kScriptTime{5000};  // of one run of a page's scripts
+// A page, with its frames, waits this long at most for its pictures before it is shown, however their servers
+// answer or fail to; those that come later are laid out as they come.
+constexpr std::chrono::seconds kPictureWait{10};
 // A writer that keeps a command FIFO open, and sends nothing more after part of a line, has its piece taken
 // as the whole line after this, so that the lines that follow are not run into it.
 constexpr std::chrono::seconds kUnfinishedLineWait{2};

@@ -56,13 +56,19 @@ std::shared_ptr<CommandFifos> open_command_fifos() {
     return std::make_shared<CommandFifos>();
 }
 
+std::optional<std::string> read_url_fifo(BrowserRecord& browser) {
+    BrowserContext& context = *browser.context;
+    if (context.current_page->internal) return std::nullopt;
+    return follow_url_lines(context.top_page, context.fifos->urls.read_lines());
+}
+
 std::optional<std::string> read_from_fifo(BrowserRecord& browser, UrlLines url_lines) {
     BrowserContext& context = *browser.context;
     std::optional<std::string> url;
     if (url_lines == UrlLines::Discard) {
         context.fifos->urls.read_lines();
-    } else if (!context.current_page->internal) {
-        url = follow_url_lines(context.top_page, context.fifos->urls.read_lines());
+    } else {
+        url = read_url_fifo(browser);
     }
     run_commands(browser, context.fifos->commands.read_lines());
     return url;

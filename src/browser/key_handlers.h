@@ -40,6 +40,10 @@ KeyResult bk_quit(BrowserRecord& browser);
 KeyResult bk_fileopt(BrowserRecord& browser);
 KeyResult bk_url(BrowserRecord& browser);
 
+// For a wait, in which no key reaches its handler: sends the top page to the box's page that the key opens
+// over any other. False if the key opens none, or only starts a player in the browser's place.
+bool leave_for_fixed_page(BrowserRecord& browser, RemoteKey key);
+
 // ---- The box itself (box_keys.cpp) ----
 
 KeyResult bk_memory(BrowserRecord& browser);

@@ -1,6 +1,9 @@
 // The keys that lead to another page, the URL entry or the context menu.
+#include <algorithm>
+
 #include "base/paths.h"
 #include "browser/key_handlers.h"
+#include "browser/navigation.h"
 #include "browser/url_frame.h"
 #include "services/launch.h"
 #include "services/menu.h"
@@ -12,9 +15,26 @@ constexpr char kPreferencesPage[] = "file:///opt/zeruvavu/default/preferences.ht
 constexpr char kApplicationCentre[] = "file:///opt/qor/local/appcenter/index.wkf";
 constexpr char kRichInterface[] = "/opt/qor/local/rich_ui/source/index.wkf";
 
-KeyResult open_on_top(BrowserRecord& browser, const char* url) {
+// The box's pages that a key opens in place of the top page.
+struct FixedPage {
+    RemoteKey key;
+    const char* url;
+};
+
+constexpr FixedPage kFixedPages[] = {
+    {RemoteKey::Home, paths::kStartPageUrl},
+    {RemoteKey::Setup, kPreferencesPage},
+    {RemoteKey::Blue, kApplicationCentre},
+};
+
+const FixedPage* fixed_page_of(RemoteKey key) {
+    const auto found = std::ranges::find(kFixedPages, key, &FixedPage::key);
+    return found == std::ranges::end(kFixedPages) ? nullptr : found;
+}
+
+KeyResult open_on_top(BrowserRecord& browser, RemoteKey key) {
     PageRecord& top_page = browser.context->top_page;
-    if (top_page.state == PageState::Idle) vexa_new_page(top_page, url);
+    if (top_page.state == PageState::Idle) vexa_new_page(top_page, fixed_page_of(key)->url);
     return KeyResult::Show;
 }
 
@@ -66,15 +86,22 @@ KeyResult bk_stop(BrowserRecord& browser) {
 }
 
 KeyResult bk_home(BrowserRecord& browser) {
-    return open_on_top(browser, paths::kStartPageUrl);
+    return open_on_top(browser, RemoteKey::Home);
 }
 
 KeyResult bk_setup(BrowserRecord& browser) {
-    return open_on_top(browser, kPreferencesPage);
+    return open_on_top(browser, RemoteKey::Setup);
 }
 
 KeyResult bk_blue(BrowserRecord& browser) {
-    return open_on_top(browser, kApplicationCentre);
+    return open_on_top(browser, RemoteKey::Blue);
+}
+
+bool leave_for_fixed_page(BrowserRecord& browser, RemoteKey key) {
+    const FixedPage* fixed = fixed_page_of(key);
+    if (!fixed) return false;
+    vexa_new_page(browser.context->top_page, fixed->url);
+    return is_document_url(fixed->url);
 }
 
 KeyResult bk_user(BrowserRecord& /*browser*/) {

@@ -8,9 +8,11 @@
 
 #include "base/clock.h"
 #include "base/limits.h"
+#include "browser/command_fifos.h"
 #include "browser/context.h"
 #include "browser/editors.h"
 #include "browser/history.h"
+#include "browser/key_handlers.h"
 #include "browser/navigation.h"
 #include "fetch/cache.h"
 #include "fetch/documents.h"
@@ -44,7 +46,9 @@ bool wants_layout(const PageRecord& page) {
 }
 
 void release_for_load(BrowserRecord& browser, PageRecord& page) {
-    browser.context->current_page = &page;
+    BrowserContext& context = *browser.context;
+    context.current_page = &page;
+    if (&page == &context.top_page) context.top_load = {};
     vexa_free_page(browser, page);
     advance(browser, BROWSER_LOAD);
 }
@@ -127,12 +131,17 @@ Progress run_page(BrowserRecord& browser, PageRecord& page) {
     return Progress::Busy;
 }
 
+// A line of the URL FIFO asks for the page as it asks, even for the one that is shown.
+void send_top_page(PageRecord& top_page, std::string url) {
+    if (url != top_page.url) top_page.load_flags = {};
+    top_page.url = std::move(url);
+    top_page.state = PageState::Load;
+}
+
 void load_from_fifo(BrowserRecord& browser, std::string url) {
     PageRecord& page = browser.context->top_page;
     backforward_history(page, 0);
-    if (url != page.url) page.load_flags = {};
-    page.url = std::move(url);
-    page.state = PageState::Load;
+    send_top_page(page, std::move(url));
     release_for_load(browser, page);
 }
 
@@ -154,13 +163,25 @@ Progress do_pending_work(BrowserRecord& browser) {
     }
     if (browser.state == BROWSER_LOAD) {
         vexa_open_doc(browser, *browser.context->current_page);
-        advance(browser, BROWSER_PARSE);
+        // The top page is released for its new document in the run pass.
+        advance(browser, browser.context->top_load.left ? BROWSER_RUN : BROWSER_PARSE);
     }
     if (browser.state == BROWSER_PARSE) {
         parse_current_page(browser);
         advance(browser, BROWSER_RUN);
     }
     return browser.state == BROWSER_RUN ? run_pass(browser) : Progress::Busy;
+}
+
+bool leave_during_wait(BrowserRecord& browser, RemoteKey key) {
+    BrowserContext& context = *browser.context;
+    if (!leave_for_fixed_page(browser, key)) {
+        auto url = read_url_fifo(browser);
+        if (!url) return false;
+        send_top_page(context.top_page, std::move(*url));
+    }
+    context.top_load.left = true;
+    return true;
 }
 
 void run_vexa_browser(BrowserRecord& browser, AppRecord& app) {

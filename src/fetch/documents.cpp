@@ -35,7 +35,7 @@ void log_fetch(std::string_view url, LoadFlags flags) {
 void download(BrowserRecord& browser, std::string_view url, LoadFlags flags) {
     make_cookie_jar();
     if (!make_fixed_file(paths::kFetchedDocument, kOwnerOnly) || looks_like_option(url) ||
-        is_stopping(browser)) {
+        is_giving_up(browser)) {
         return;
     }
 
@@ -44,7 +44,7 @@ void download(BrowserRecord& browser, std::string_view url, LoadFlags flags) {
     }
 }
 
-// The local file that holds the document, if it could be had.
+// The local file that holds the document, if it could be had and is still wanted.
 std::optional<std::string> vexa_load_doc(BrowserRecord& browser, std::string_view url, LoadFlags flags) {
     log_fetch(url, flags);
     if (is_file_url(url)) {
@@ -52,6 +52,7 @@ std::optional<std::string> vexa_load_doc(BrowserRecord& browser, std::string_vie
         return path.empty() ? std::nullopt : std::optional<std::string>(path);
     }
     download(browser, url, flags);
+    if (browser.context->top_load.left) return std::nullopt;
     return paths::kFetchedDocument;
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "base/clock.h"
+#include "base/limits.h"
 #include "base/text.h"
 #include "base/url.h"
 #include "fetch/cache.h"
@@ -87,10 +88,18 @@ bool waits_for_pictures(const PageRecord& page) {
     return page.state != PageState::Load && !page.load_flags.skip_image_wait && !page.internal;
 }
 
-// Timers fire meanwhile, and may queue more pictures or send the page elsewhere.
+// Timers fire meanwhile, and may queue more pictures or send the page elsewhere. However slow the servers,
+// the top page's document and its frames wait kPictureWait at most from their first wait; pictures that come
+// later are laid out as they come.
 void wait_for_pictures(BrowserRecord& browser, PageRecord& page, ImageQueue& queue) {
+    if (!waits_for_pictures(page) || queue.all_finished()) return;
+    std::optional<Clock::time_point>& until = browser.context->top_load.pictures_awaited_until;
+    if (!until) until = Clock::now() + kPictureWait;
+
     while (waits_for_pictures(page) && !queue.all_finished()) {
-        if (wait_for_fetch(browser) == WaitOutcome::GivenUp) page.load_flags.skip_image_wait = true;
+        if (Clock::now() >= *until || wait_for_fetch(browser) == WaitOutcome::GivenUp) {
+            page.load_flags.skip_image_wait = true;
+        }
     }
 }
 

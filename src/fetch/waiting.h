@@ -1,5 +1,5 @@
-// The browser thread's wait for a fetch. The busy animation goes on, and keys other than ESC and BACK are
-// dropped.
+// The browser thread's wait for a fetch. The busy animation goes on. ESC and BACK give the wait up, and the
+// keys and FIFO lines that lead to another page give it up for that page; other keys are dropped.
 #pragma once
 
 #include <sys/types.h>

@@ -19,4 +19,8 @@ bool is_stopping(const BrowserRecord& browser) {
     return browser.state == BROWSER_STOP || host_asks_to_stop();
 }
 
+bool is_giving_up(const BrowserRecord& browser) {
+    return is_stopping(browser) || (browser.context && browser.context->top_load.left);
+}
+
 }  // namespace vexa

@@ -75,6 +75,15 @@ struct UserAgent {
     std::string text() const;
 };
 
+// How far the top page's present document has come, with the frames that it holds. It starts afresh when the
+// top page is released for its next document.
+struct TopPageLoad {
+    // The viewer has sent the top page elsewhere during a fetch: what is fetched or parsed meanwhile is of no
+    // more use.
+    bool left = false;
+    std::optional<Clock::time_point> pictures_awaited_until;  // from the first wait for them
+};
+
 constexpr int kSdWidth = 720;  // of the screen, in both SD modes
 constexpr int kThemeColourCount = 7;
 
@@ -97,6 +106,7 @@ struct BrowserContext {
     PageRecord url_frame;
     PageRecord menu_frame;
     PageRecord* current_page = &top_page;
+    TopPageLoad top_load;
 
     // Known only to the folders that make them. Last, so that their threads end before anything above goes.
     std::shared_ptr<CommandFifos> fifos;
@@ -110,6 +120,9 @@ inline Size screen_size(const BrowserRecord& browser) {
 
 // Whether the browser is on its way out, so that nothing is worth starting or waiting for.
 bool is_stopping(const BrowserRecord& browser);
+
+// The same, or the viewer has left what the browser is fetching or parsing.
+bool is_giving_up(const BrowserRecord& browser);
 
 inline void vexa_set_state(AppRecord& app, AppState state) {
     app.state = state;

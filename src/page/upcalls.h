@@ -60,6 +60,12 @@ KeyResult bk_eject(BrowserRecord& browser);
 KeyResult bk_time(BrowserRecord& browser);
 KeyResult bk_zoom(BrowserRecord& browser);
 
+// ---- A fetch that a server holds is left as the page would be (browser/) ----
+
+// Sends the top page where the key leads, or else where a line of the URL FIFO does, for a wait in which no
+// key reaches its handler. True if the viewer has left: the work in hand is then given up.
+bool leave_during_wait(BrowserRecord& browser, RemoteKey key);
+
 // ---- The screen saver keeps the FIFOs from filling up (browser/) ----
 
 enum class UrlLines : uint8_t { Follow, Discard };

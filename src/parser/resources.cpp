@@ -63,7 +63,7 @@ void let_viewer_give_up(ParserState& state) {
 // that.
 void end_if_unwanted(ParserState& state) {
     let_viewer_give_up(state);
-    if (state.page.state >= PageState::Load || is_stopping(state.browser)) state.finished = true;
+    if (state.page.state >= PageState::Load || is_giving_up(state.browser)) state.finished = true;
 }
 
 void load_style_sheet(ParserState& state, const StartTag& tag) {

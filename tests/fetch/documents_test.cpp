@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/files.h"
+#include "base/paths.h"
 #include "base/process.h"
 #include "base/text.h"
 #include "fetch/places.h"
@@ -162,6 +163,36 @@ TEST_F(Documents, AStalledFetchCanBeGivenUpAndKeepsWhatCame) {
         EXPECT_EQ(page().source, "part");
         EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
     }
+}
+
+TEST_F(Documents, AStalledFetchIsLeftForThePageThatAKeyOrTheFifoAsksFor) {
+    put_stand_in("/bin/wget", "printf part >/tmp/0; exec sleep 1000");
+    const struct {
+        void (*leave)();
+        const char* url;
+    } ways[] = {
+        {[] { post_key(RemoteKey::Home); }, paths::kStartPageUrl},
+        {[] { post_key(RemoteKey::Setup); }, "file:///opt/zeruvavu/default/preferences.htm"},
+        {[] { write_to_fifo(paths::kUrlFifo, "http://h/elsewhere\n"); }, "http://h/elsewhere"},
+    };
+    for (const auto& way : ways) {
+        const char* const url = way.url;
+        context().top_load = {};
+        std::filesystem::remove(paths::kFetchedDocument);
+        const std::jthread viewer([&] {
+            eventually([] { return file_text(paths::kFetchedDocument) == "part"; });
+            way.leave();
+        });
+        fetch("http://h/");
+        EXPECT_EQ(page().url, url);
+        EXPECT_EQ(page().state, PageState::Load) << url;
+        EXPECT_FALSE(page().source) << url;
+        EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << url;
+
+        // Nothing else of the page that was left is fetched.
+        EXPECT_FALSE(vexa_load_misc(browser(), "script.js", "http://h/")) << url;
+    }
+    EXPECT_EQ(calls_of("wget").size(), std::size(ways));
 }
 
 TEST_F(Documents, AFailedFetchShowsTheErrorPageAndNotTheLastDocument) {
