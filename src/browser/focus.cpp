@@ -97,8 +97,10 @@ void unfocusatom(BrowserRecord& browser, PageRecord& page) {
     const bool restored = restore_screen(page);
     Budget pixels{kPixelsPerPainting};
     for (Atom* part = focus; part == focus || in_run(part, focus->link); part = part->prev) {
-        if (part->kind == AtomKind::Marquee) rewind_marquee(*part);
-        if (!restored) data2screen(*part, page, *browser.context, pixels);
+        // What was kept of the screen shows a marquee where it stood when the focus was last painted, which
+        // after a repaint below a menu, a dialog or a scroll is wherever it had rolled to.
+        const bool rewound = rewind_marquee(*part);
+        if (!restored || rewound) data2screen(*part, page, *browser.context, pixels);
     }
 }
 

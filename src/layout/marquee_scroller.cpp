@@ -128,11 +128,12 @@ bool scroll_marquee(BrowserContext& context, PageRecord& page) {
     return painted;
 }
 
-void rewind_marquee(Atom& atom) {
-    if (atom.kind != AtomKind::Marquee || atom.marquee().behaviour != Behaviour::Focus) return;
+bool rewind_marquee(Atom& atom) {
+    if (atom.kind != AtomKind::Marquee || atom.marquee().behaviour != Behaviour::Focus) return false;
     const Track track = track_of(atom);
     track.offset = track.rest();
     atom.marquee().pause = Marquee::kStartPause;
+    return true;
 }
 
 }  // namespace vexa

@@ -84,6 +84,24 @@ TEST_F(BoxPages, ATypedNameThatBeginsWithADotIsRefusedAsABadOne) {
     EXPECT_EQ(std::distance(fs::directory_iterator(kDrive), fs::directory_iterator()), 1);
 }
 
+TEST_F(BoxPages, ARolledNameGoesBackToItsStartWhateverLayOverIt) {
+    fs::create_directory(
+        kDrive +
+        "A folder with a very very long name that goes on and on and on beyond the screen width "
+        "for sure");
+    put_file(kDrive + "b.txt", "b");
+    // Each time the focused name has rolled a while before the menu, the URL entry, INFO or the question of
+    // CLEAR (answered No) covers it; the focus then leaves it for the next row.
+    const std::string roll = "key up\nsleep 3000\n";
+    play(kDriveUrl, "key down\nshot listing\n" + roll + "key options options down\nshot menu\n" + roll +
+                        "key url url down\nshot url\n" + roll + "key info enter down\nshot info\n" + roll +
+                        "key clear enter down\nshot clear");
+    for (const std::string overlay : {"menu", "url", "info", "clear"}) {
+        EXPECT_TRUE(shot(overlay) == shot("listing")) << overlay;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(kDrive), fs::directory_iterator()), 2);
+}
+
 TEST_F(BoxPages, OddNamesReachTheRightFileAndShowTheirMark) {
     for (const std::string name :
          {"100%41 <b>&amp;\"", "it's #1?*:;+,\\", "\xFF\xFE\tx", "-rf $(reboot) `reboot`"}) {
