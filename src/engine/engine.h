@@ -92,6 +92,19 @@ Object seCopyObject(const Object& source, uint32_t room = kRoomOfACopy);
 // Makes room for `members` more at once, where the caller knows how many it is about to add.
 void seMakeRoom(const Object& object, uint32_t members);
 
+// ---- Lists: objects that keep their items 0, 1, ... in one block, in order ----
+
+// Its items are found without a name, and a run of them moves as fast as memory. The block has room for
+// `room` items at first, and a copy keeps it. An item put far beyond the others can make the engine give the
+// block up, and the list is then a plain object.
+Object seMakeList(ScriptContext& context, uint32_t room);
+
+// These two move the items from `index` up to `end` by one place, as a list does when an item goes in or out
+// at `index`; `length` is left to the caller. Either does nothing and returns false unless all of those items
+// are objects in the block, and the caller then moves them one by one.
+bool seInsertItem(const Object& list, int index, int end, const Object& item);
+bool seRemoveItem(const Object& list, int index, int end);
+
 // ---- Members. Reads follow the `_prototype` links; writes go to the object itself, read-only or not. ----
 
 enum class ValueType { Undefined, Null, Boolean, Object, String, Number };

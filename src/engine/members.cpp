@@ -47,6 +47,9 @@ duk_tval* find_member(ScriptContext& context, duk_hobject* object, duk_hstring* 
 inline duk_tval* read(const Object& object, const Key& key) {
     if (!object) return nullptr;
     ScriptContext& context = *object.context();
+    if (key.kind == Key::Kind::Index) {
+        if (duk_tval* item = find_own_item(context, engine_object(object), key.index)) return item;
+    }
     if (duk_hstring* kept = context.kept_key(key)) return find_member(context, engine_object(object), kept);
     const InternedText name(context, key);
     return name.get() ? find_member(context, engine_object(object), name.get()) : nullptr;
@@ -104,6 +107,9 @@ bool write_member(ScriptContext& context, duk_hobject* object, duk_hstring* key,
 inline bool write(const Object& object, const Key& key, duk_tval value) {
     if (!object) return false;
     ScriptContext& context = *object.context();
+    if (key.kind == Key::Kind::Index && put_own_item(context, engine_object(object), key.index, value)) {
+        return true;
+    }
     if (duk_hstring* kept = context.kept_key(key)) {
         return write_member(context, engine_object(object), kept, value);
     }

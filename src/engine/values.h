@@ -56,6 +56,13 @@ duk_tval* find_own_member(ScriptContext& context, duk_hobject* object, duk_hstri
 duk_tval number_value(double number);
 duk_tval object_value(const Object& object);  // which takes no reference
 
+// ---- items.cpp ----
+
+// An item of a list's block, as find_own_member finds a member. Null for anything else.
+duk_tval* find_own_item(ScriptContext& context, duk_hobject* object, int index);
+// False unless the object keeps a block that reaches the index.
+bool put_own_item(ScriptContext& context, duk_hobject* object, int index, duk_tval value);
+
 // A put and seSetAttribs in one, for a name that is interned already. False if memory has run out.
 bool define_member(const Object& object, duk_hstring* key, duk_tval value, Attribs attribs);
 

@@ -42,6 +42,10 @@ int append_item(const Object& list, const Object& item) {
 Object insert_item(const Object& list, const Object& item, int index) {
     const int end = list_end(list);
     if (!list || !item || index < 0 || index > end) return {};
+    if (seInsertItem(list, index, end, item)) {
+        sePutNumberEx(list, Name::length, end + 1);
+        return item;
+    }
     for (Object carried = item; carried; ++index) {
         Object displaced = index < end ? seGetObjectEx(list, index) : Object();
         sePutObjectEx(list, index, std::exchange(carried, std::move(displaced)));
@@ -53,6 +57,10 @@ Object insert_item(const Object& list, const Object& item, int index) {
 Object remove_item(const Object& list, int index) {
     Object removed = item_at(list, index);
     if (!removed) return {};
+    if (const int end = list_end(list); seRemoveItem(list, index, end)) {
+        sePutNumberEx(list, Name::length, end - 1);
+        return removed;
+    }
     for (const int last = list_end(list) - 1; index < last; ++index) {
         const Object next = seGetObjectEx(list, index + 1);
         if (!next) break;

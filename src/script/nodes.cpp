@@ -85,13 +85,16 @@ void make_blank_nodes(ScriptContext& context) {
         if (blank.type == NodeType::Element) sePutNullEx(node, Name::attributes);
         sePutObjectEx(store, blank.kept_as, node);
     }
-    sePutObjectEx(store, Name::blankList, DOM_Create_Object(context, DOMCORE_SetupNodeListObject));
+    // Children go in and out anywhere in a list, so its items are kept in a block of their own.
+    const Object list = seMakeList(context, 1);
+    DOMCORE_SetupNodeListObject(list, {});
+    sePutObjectEx(store, Name::blankList, list);
     sePutObjectEx(store, Name::blankMap, DOM_Create_Object(context, DOMCORE_SetupNamedNodeMapObject));
 }
 
-// Room for one child, which most elements have.
+// With the blank list's room for one child, which most elements have.
 Object make_node_list(ScriptContext& context) {
-    return copy_blank(context, Name::blankList, 1);
+    return copy_blank(context, Name::blankList, 0);
 }
 
 // Most elements have no attributes; the parser makes room for those that it gives one.

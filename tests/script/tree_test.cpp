@@ -57,6 +57,21 @@ TEST_F(TreeChanges, RefusedChangesChangeNothing) {
     }
 }
 
+TEST_F(TreeChanges, LongListsChangeAtEitherEndAndInTheMiddle) {
+    expect_on(kPage,
+              {
+                  {"var made = 0; function text() { return document.createTextNode(String(made++)) }"
+                   "for (var n = 0; n < 300; n++) a.insertBefore(text(), a.firstChild);"
+                   "for (n = 0; n < 100; n++) a.removeChild(a.firstChild);"
+                   "var list = a.childNodes; a.insertBefore(text(), list[150]); a.removeChild(list[20]);"
+                   "[list.length, a.firstChild.data, list[20].data, list[149].data, list[150].data, "
+                   "a.lastChild.data, shape(a).indexOf('!')]",
+                   "200,199,178,300,49,0,-1"},
+                  // An item far beyond the others makes the list a plain object, which changes as well.
+                  {"p.childNodes[100000] = q; p.insertBefore(d, a); p.removeChild(b); shape(p)", "p(d a c)"},
+              });
+}
+
 TEST_F(TreeChanges, IdsAndNamesLeadToTheFirstElement) {
     expect_on(
         "<p id=r><b id=x name=n></b><i id=x name=n></i><u id=valueOf></u></p><p id=s>t<tt></tt></p><!-- end "
