@@ -8,7 +8,7 @@
 #include "base/process.h"
 #include "base/settings.h"
 #include "base/text.h"
-#include "support/scenario.h"
+#include "scenarios/pages.h"
 
 namespace vexa {
 namespace {
@@ -100,6 +100,45 @@ TEST_F(BoxPages, ARolledNameGoesBackToItsStartWhateverLayOverIt) {
         EXPECT_TRUE(shot(overlay) == shot("listing")) << overlay;
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(kDrive), fs::directory_iterator()), 2);
+}
+
+TEST_F(BoxPages, EveryPageInEveryModeLeavesTheNoticesRoom) {
+    fs::create_directory(kDrive + "Best");
+    const std::pair<std::string, std::string> pages[] = {
+        {"start", paths::kStartPageUrl},
+        {"drive", kDriveUrl},
+        {"folder", kDriveUrl + "Best/"},
+        {"missing", kDriveUrl + "missing/"},
+        {"downloads", kServer + "download.cgi"},
+        {"preferences", kServer + "preferences.cgi"},
+        {"languages", kServer + "preferences.cgi?choose=lang"},
+        {"maintenance", "file:///opt/zeruvavu/default/maintenance.html"},
+        {"disks", kServer + "disk_utils.cgi"},
+        {"set-up", kServer + "ezrwizard.cgi"},
+        {"torrents", kServer + "torrent/bt.cgi"},
+    };
+    // A heading's icon may reach into the band on the left, where no text begins.
+    constexpr int kPastIcons = 140;
+    const Rect band = {kPastIcons, kNoticeArea.top, kNoticeArea.right, kNoticeArea.bottom};
+
+    for (const auto& [mode, theme] : {std::pair{"1", "sd"}, {"2", "sd"}, {"5", "hd"}}) {
+        SCOPED_TRACE(mode);
+        set_setting("video_output", mode);
+        fs::remove(kHistory);  // which would start the browser on the last run's page
+        std::string steps = "shot background\n";
+        for (const auto& [name, url] : pages) {
+            steps += "sh echo '" + url + "' >/tmp/vexa_bc\nshot " + name + "\n";
+        }
+        play(serve("background.html", format("<body bgcolor=#0A446F "
+                                             "background=file:///opt/zeruvavu/localhost.images/%s/bg.jpg>",
+                                             theme)),
+             steps);
+        for (const auto& [name, url] : pages) {
+            EXPECT_FALSE(differ_within(shot(name), shot("background"), band)) << name;
+            EXPECT_TRUE(differ_within(shot(name), shot("background"), Rect{0, band.bottom, 720, 480}))
+                << name;
+        }
+    }
 }
 
 TEST_F(BoxPages, OddNamesReachTheRightFileAndShowTheirMark) {

@@ -18,12 +18,16 @@ case ${HTTP_USER_AGENT:-} in
     *) theme=hd rows_per_page=10 ;;
 esac
 if [[ $theme == hd ]]; then
-    width=1096 heading_height=78 row_height=50 hints_height=40 gap=12 icon_size=40 detail_width=280
+    width=1096 page_top=36 row_height=48 hints_height=40 gap=12 icon_size=40 detail_width=280
     title_font=32 row_font=24 small_font=20 key_font=14
 else
-    width=616 heading_height=54 row_height=32 hints_height=30 gap=6 icon_size=26 detail_width=170
+    width=616 page_top=44 row_height=30 hints_height=28 gap=6 icon_size=26 detail_width=170
     title_font=22 row_font=18 small_font=14 key_font=12
 fi
+# The browser shows its notices (copy progress, the time, Capslock, zoom) in a band across the screen from
+# this height down; the heading keeps its text above and below it.
+readonly notices_top=70 notices_height=40
+title_height=$((notices_top - page_top))
 
 readonly icons=file:///opt/zeruvavu/default/icons big_icon_size=96
 readonly line_colour='#2B6C9C' focus_colour='#1B78BE'
@@ -78,10 +82,13 @@ ${refresh:+<meta http-equiv=\"refresh\" content=\"$refresh\">}
 </style></head>
 <body ${4:-} bgcolor=\"#0A446F\" background=\"file:///opt/zeruvavu/localhost.images/$theme/bg.jpg\"
  focuscolor=\"$focus_colour\" onloadset=\"first\">
-<$table><tr><td width=\"$text_left\" height=\"$heading_height\">
+<$table><tr><td width=\"$text_left\" rowspan=\"2\" valign=\"top\">
 <img src=\"$icons/$icon_size/$1.png\" $small_icon></td><td>"
-    text_box $text_width $((title_font * 5 / 4)) title "$2"
-    if [[ $3 ]]; then printf '<br>' && text_box $text_width $((small_font * 4 / 3)) subtitle "$3"; fi
+    text_box $text_width $title_height title "$2"
+    local subtitle_height=$((small_font * 4 / 3))
+    echo "</td></tr><tr><td height=\"$notices_height\"></td></tr>
+<tr><td></td><td height=\"$subtitle_height\">"
+    if [[ $3 ]]; then text_box $text_width $subtitle_height subtitle "$3"; fi
     echo '</td></tr></table>'
     rule
 }
