@@ -48,6 +48,13 @@ bool is_own_folder(const Descriptor& folder) {
     return fstat(folder.get(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid();
 }
 
+// Why a name could not be opened, if it is for what stands there: a link, a folder, a FIFO, a file not to be
+// written.
+bool is_in_the_way(int error) {
+    return error == ENOENT || error == ELOOP || error == EISDIR || error == ENXIO || error == EACCES ||
+           error == EPERM || error == ETXTBSY;
+}
+
 // Whatever is at the name, without following it: a folder goes with its content, a link without its target.
 void remove_name(const std::string& path) {
     std::error_code ignored;
@@ -102,6 +109,8 @@ Descriptor open_fixed_file(const std::string& path, int flags, mode_t mode) {
     // own. A regular file ignores O_NONBLOCK.
     const int checked = (flags & ~(O_CREAT | O_EXCL | O_TRUNC)) | O_NOFOLLOW | O_NONBLOCK;
     Descriptor file = open_file(path, checked, mode);
+    // Nor is anything removed for want of memory or descriptors.
+    if (!file && !is_in_the_way(errno)) return {};
     if (!is_own_file(file)) {
         file = {};
         remove_name(path);
