@@ -103,6 +103,23 @@ TEST_F(Fifos, AreOpenToEveryUserWithTheCacheFolderWhateverTheUmask) {
     }
 }
 
+TEST_F(Fifos, ALinkOrAFileInTheirPlaceGivesWayToAFifo) {
+    put_file("/share/lines", "http://h/from-a-file\n");
+    std::filesystem::remove(paths::kUrlFifo);
+    std::filesystem::create_symlink("/share/lines", paths::kUrlFifo);
+    std::filesystem::remove(paths::kCommandFifo);
+    put_file(paths::kCommandFifo, "lang=german\n");
+    restart();
+
+    EXPECT_FALSE(read_from_fifo(browser(), UrlLines::Follow));
+    EXPECT_NE(context().language, Language::German);
+    EXPECT_EQ(file_text("/share/lines"), "http://h/from-a-file\n");
+    page().url = "http://h/p";
+    ASSERT_TRUE(write_to_fifo(paths::kUrlFifo, "h/sent\n"));
+    EXPECT_EQ(read_from_fifo(browser(), UrlLines::Follow), "http://h/sent");
+    EXPECT_EQ(file_text("/share/lines"), "http://h/from-a-file\n");
+}
+
 TEST_F(Fifos, UrlsWaitForTheUrlEntryAndAreDroppedByALoad) {
     const std::string sent = save("sent.html", "sent");
     vexa_new_page(page(), save("posted.html", "posted"), {.post = true, .skip_image_wait = true});
