@@ -103,9 +103,12 @@ Command download_command(const DownloadEntry& entry) {
             .without_proxy = is_own_server(entry.url)};
 }
 
-// wget writes its log, and its percentage done, to the names that it is given.
+// wget writes its log, its percentage done and the download to the names that it is given. It makes the
+// folders that are missing, as it always has; one that is there already must be the browser's.
 bool make_wget_files() {
-    return make_fixed_file(kDownloadLog, kOthersRead) && make_fixed_file(paths::kFetchProgress, kOthersRead);
+    return make_fixed_file(kDownloadLog, kOthersRead) &&
+           make_fixed_file(paths::kFetchProgress, kOthersRead) &&
+           (!is_directory(paths::kDownloadFolder) || make_fixed_folder(unfinished_folder(), kAllAccess));
 }
 
 // The whole file's length, as wget logs the server's answer: a resumed fetch gives it first, before what
@@ -124,9 +127,18 @@ std::optional<int64_t> announced_length() {
     return is_number ? std::optional(length) : std::nullopt;  // nothing for "unspecified"
 }
 
+// Only the folder itself, never one that a link at its name leads to: every file there would be taken for a
+// part of a download and moved out of the viewer's folder, or removed.
+DIR* open_unfinished_folder() {
+    const int folder = open(unfinished_folder().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    DIR* listing = folder < 0 ? nullptr : fdopendir(folder);
+    if (!listing && folder >= 0) close(folder);
+    return listing;
+}
+
 std::vector<std::string> unfinished_files() {
     std::vector<std::string> names;
-    const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(unfinished_folder().c_str()), closedir);
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(open_unfinished_folder(), closedir);
     while (folder && names.size() < kMostFilesOfADownload) {
         const dirent* item = readdir(folder.get());
         if (!item) break;
@@ -272,6 +284,8 @@ bool torrent_client_installed() {
 
 void torrent_download(const std::string& url) {
     if (url.starts_with(kHttpScheme)) {
+        // A link at the name would have wget write over the file that it leads to.
+        if (!make_fixed_file(kTorrentFile, kOthersRead)) return;
         run_program({.arguments = {"wget", "-q", "--tries=3", "--timeout=60", "-O", kTorrentFile, url},
                      .without_proxy = is_own_server(url)});
         hand_to_torrent_client(kTorrentFile);

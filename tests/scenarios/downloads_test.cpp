@@ -129,5 +129,18 @@ TEST_F(Downloads, OneThatEndsWellTakesItsNameAsBefore) {
     EXPECT_THAT(downloaded(), ElementsAre("film.mkv 4", "film.mkv.1 5"));
 }
 
+// The folder in which wget writes a download is on the shared disk, where anybody on the network may put a
+// link; every file found in it is moved out as a part of a download.
+TEST_F(Downloads, ALinkInThePlaceOfTheUnfinishedFolderLeavesTheFolderItLeadsTo) {
+    const std::string song = "/share/Music/song.mp3";
+    put_file(song, "mine");
+    std::filesystem::create_directory_symlink("/share/Music", kDownloadFolder + std::string("/.downloading"));
+    serve("film.bin", "film");
+    play_anew(serve("offer.html", download_page("film.bin")),
+              kDownloadIt + wait_for("/share/Download/film.bin") + kNoWgetIsLeft);
+    EXPECT_EQ(file_text(song), "mine");
+    EXPECT_THAT(downloaded(), ElementsAre("film.bin 4"));
+}
+
 }  // namespace
 }  // namespace vexa

@@ -2,6 +2,7 @@
 
 #include <sys/file.h>
 
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -182,6 +183,10 @@ TEST_F(Downloads, AFileShorterThanTheServerAnnouncedIsIncompleteThoughWgetEndedW
 TEST_F(Downloads, TorrentsGoToTheClient) {
     const Replaced client("/ezr/apps/bin/transmission-remote", "cat \"$2\" >>/tmp/handed 2>/dev/null");
     put_file("/opt/zeruvavu/default/a.torrent", "fetched");
+    // The shared disk is anybody's, and a link at the torrent's name must not have wget write over a film.
+    const std::string viewers_film = "/share/Video/film.mkv";
+    put_file(viewers_film, "mine");
+    std::filesystem::create_symlink(viewers_film, "/share/torrent");
     for (const char* url : {"http://127.0.0.1:8883/a.torrent", "FILE:///share/a b.torrent", "file://--exit",
                             "HTTP://127.0.0.1:8883/a.torrent"}) {
         torrent_download(url);
@@ -191,6 +196,7 @@ TEST_F(Downloads, TorrentsGoToTheClient) {
                 ElementsAre(Arguments{"-a", "/share/torrent"}, Arguments{"-a", "/share/a b.torrent"}));
     EXPECT_EQ(file_text("/tmp/handed"), "fetched");
     EXPECT_FALSE(file_exists("/share/torrent"));
+    EXPECT_EQ(file_text(viewers_film), "mine");
 }
 
 }  // namespace
