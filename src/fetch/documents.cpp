@@ -31,29 +31,28 @@ void log_fetch(std::string_view url, LoadFlags flags) {
     std::printf("urlfile=%s flag=%d\r\n", shown.c_str(), flags.bits());
 }
 
-// What has arrived stays in the file even if the wait is given up.
-void download(BrowserRecord& browser, std::string_view url, LoadFlags flags) {
+// What has arrived stays in the file even if the wait is given up. False if it was given up.
+bool download(BrowserRecord& browser, std::string_view url, LoadFlags flags) {
     make_cookie_jar();
-    if (!make_fixed_file(paths::kFetchedDocument, kOwnerOnly) || looks_like_option(url) ||
-        is_giving_up(browser)) {
-        return;
-    }
+    if (!make_fixed_file(paths::kFetchedDocument, kOwnerOnly) || looks_like_option(url)) return true;
+    if (is_giving_up(browser)) return false;
 
     const Child wget(document_command(browser.context->user_agent, url, flags));
-    while (wget && wait_for_fetch(browser, wget.pid()) == WaitOutcome::GoesOn) {
-    }
+    WaitOutcome outcome = WaitOutcome::GoesOn;
+    while (wget && outcome == WaitOutcome::GoesOn) outcome = wait_for_fetch(browser, wget.pid());
+    return outcome != WaitOutcome::GivenUp;
 }
 
-// The local file that holds the document, if it could be had and is still wanted.
-std::optional<std::string> vexa_load_doc(BrowserRecord& browser, std::string_view url, LoadFlags flags) {
+// The local file that holds the document, unless the page that asks for it has been left.
+Fetched vexa_load_doc(BrowserRecord& browser, std::string_view url, LoadFlags flags) {
     log_fetch(url, flags);
     if (is_file_url(url)) {
         const std::string_view path = file_url_path(url);
-        return path.empty() ? std::nullopt : std::optional<std::string>(path);
+        return {.file = path.empty() ? std::nullopt : std::optional<std::string>(path)};
     }
-    download(browser, url, flags);
-    if (browser.context->top_load.left) return std::nullopt;
-    return paths::kFetchedDocument;
+    const bool given_up = !download(browser, url, flags);
+    if (browser.context->top_load.left) return {.given_up = true};
+    return {.file = paths::kFetchedDocument, .given_up = given_up};
 }
 
 // As written, or with every link followed: a link on a drive may lead off it, and one elsewhere onto it.
@@ -111,7 +110,7 @@ void vexa_open_doc(BrowserRecord& browser, PageRecord& page) {
     page.trusted = false;
     if (page.url.empty()) return;
 
-    const auto path = vexa_load_doc(browser, page.url, page.load_flags);
+    const auto path = vexa_load_doc(browser, page.url, page.load_flags).file;
     if (is_on_internet(page.url)) page.load_flags.skip_image_wait = true;
     if (!path) return;
 
@@ -121,10 +120,9 @@ void vexa_open_doc(BrowserRecord& browser, PageRecord& page) {
     }
 }
 
-std::optional<std::string> vexa_load_misc(BrowserRecord& browser, std::string_view url,
-                                          std::string_view base) {
+Fetched vexa_load_misc(BrowserRecord& browser, std::string_view url, std::string_view base) {
     const auto absolute = AnalyseURL_(url, base);
-    if (!absolute || !browser.context) return std::nullopt;
+    if (!absolute || !browser.context) return {};
 
     // Only the page itself was a form's submission: the query of its scripts and style sheets is no form
     // data.

@@ -14,9 +14,13 @@ namespace vexa {
 // Fetches the page's URL into its `source`, and sets its base URL and whether it is trusted.
 void vexa_open_doc(BrowserRecord& browser, PageRecord& page);
 
-// Resolves and fetches something that a page refers to. Returns the local file, which the next fetch may
-// replace.
-std::optional<std::string> vexa_load_misc(BrowserRecord& browser, std::string_view url,
-                                          std::string_view base);
+// What a fetch has brought: the local file, which the next fetch may replace, if there is one.
+struct Fetched {
+    std::optional<std::string> file;
+    bool given_up = false;  // by the viewer or the browser, who want no more of the page that asked for it
+};
+
+// Resolves and fetches something that a page refers to.
+Fetched vexa_load_misc(BrowserRecord& browser, std::string_view url, std::string_view base);
 
 }  // namespace vexa

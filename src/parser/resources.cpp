@@ -60,18 +60,21 @@ void let_viewer_give_up(ParserState& state) {
 }
 
 // After a script or a sheet. Once the page has been sent elsewhere, the rest of this document must not undo
-// that.
-void end_if_unwanted(ParserState& state) {
+// that. A viewer who gave up the fetch of one wants no more of the page, which a server that holds each of
+// its scripts would otherwise hold as long again for each.
+void end_if_unwanted(ParserState& state, const Fetched& fetched) {
     let_viewer_give_up(state);
-    if (state.page.state >= PageState::Load || is_giving_up(state.browser)) state.finished = true;
+    if (state.page.state >= PageState::Load || is_giving_up(state.browser) || fetched.given_up) {
+        state.finished = true;
+    }
 }
 
 void load_style_sheet(ParserState& state, const StartTag& tag) {
     if (!tag.enabled) return;
-    const auto path = vexa_load_misc(state.browser, tag.resource_url, state.page.base_url);
-    const auto text = path ? read_file(*path, kLongestDocument) : std::nullopt;
+    const Fetched sheet = vexa_load_misc(state.browser, tag.resource_url, state.page.base_url);
+    const auto text = sheet.file ? read_file(*sheet.file, kLongestDocument) : std::nullopt;
     if (text && !text->empty()) style_parser(*text, tag.element, state.sheet_room);
-    end_if_unwanted(state);
+    end_if_unwanted(state, sheet);
 }
 
 }  // namespace
@@ -94,14 +97,15 @@ void load_resources(ParserState& state, const StartTag& tag) {
 void run_script(ParserState& state, const StartTag& tag, std::string_view content) {
     if (!tag.enabled) return;
     PageRecord& page = state.page;
+    Fetched script;
     if (!tag.resource_url.empty()) {
-        const auto path = vexa_load_misc(state.browser, tag.resource_url, page.base_url);
-        if (path) javascript_run_file(page, *path);
+        script = vexa_load_misc(state.browser, tag.resource_url, page.base_url);
+        if (script.file) javascript_run_file(page, *script.file);
         page.loaded_scripts.push_back({tag.element, tag.resource_url});
     } else if (!content.empty()) {
         javascript_run(page, content);
     }
-    end_if_unwanted(state);
+    end_if_unwanted(state, script);
 }
 
 }  // namespace vexa

@@ -41,7 +41,7 @@ std::optional<std::string> quoted_value(std::string_view text, std::string_view 
 std::optional<std::string> joost_handling(BrowserRecord& browser, const std::string& url) {
     const auto host = host_setting("internet_tv_host");
     const std::string& address = browser.context->user_agent.hardware_address;
-    const auto file = host ? vexa_load_misc(browser, url + address, url) : std::nullopt;
+    const auto file = host ? vexa_load_misc(browser, url + address, url).file : std::nullopt;
     const auto answer = file ? read_file(*file, kLongestServiceAnswer) : std::nullopt;
     if (!answer) return std::nullopt;
 

@@ -190,7 +190,9 @@ TEST_F(Documents, AStalledFetchIsLeftForThePageThatAKeyOrTheFifoAsksFor) {
         EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << url;
 
         // Nothing else of the page that was left is fetched.
-        EXPECT_FALSE(vexa_load_misc(browser(), "script.js", "http://h/")) << url;
+        const Fetched script = vexa_load_misc(browser(), "script.js", "http://h/");
+        EXPECT_FALSE(script.file) << url;
+        EXPECT_TRUE(script.given_up) << url;
     }
     EXPECT_EQ(calls_of("wget").size(), std::size(ways));
 }

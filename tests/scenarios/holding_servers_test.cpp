@@ -81,5 +81,23 @@ TEST_F(HoldingServers, EveryWayOfLeavingStopsAFetchThatAServerHolds) {
     }
 }
 
+TEST_F(HoldingServers, OneKeyLeavesOutAllThatFollowsAScriptOrAStyleSheetThatAServerHolds) {
+    const std::string shown = dark_page("<a href=next.html>before</a>");
+    play_anew(serve("expected.html", shown), "shot expected");
+    const HoldingServer server;
+    for (const HoldingWay& way : kHoldingWays) {
+        const std::string script = "<script src=" + server.url(way, "a.js") + "></script>";
+        const std::string sheet = "<link rel=stylesheet href=" + server.url(way, "a.css") + ">";
+        for (const std::string& held : {script, sheet}) {
+            for (const char* key : {"esc", "back"}) {
+                serve("held.html", shown + held + held + "after");
+                const std::string steps = std::string(kHeldAWhile) + "busy key " + key + "\nshot stopped\n";
+                play_anew(kServer + "held.html", steps + kNoWgetIsLeft);
+                EXPECT_TRUE(shot("stopped") == shot("expected")) << way.name << " " << held << " " << key;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vexa
