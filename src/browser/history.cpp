@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "base/files.h"
+#include "base/paths.h"
 #include "base/text.h"
 #include "base/url.h"
 #include "browser/navigation.h"
@@ -29,9 +30,16 @@ void drop_current(History& history) {
     history.entries.erase(history.entries.begin() + static_cast<ptrdiff_t>(history.position));
 }
 
+// A command comes into the list only as the address of a page that could not be had: one that the URL FIFO
+// or the saved history gave the top page. Going back to it shows that page again; run, the command would act
+// on the page shown now, which may be one of the box's own.
 void load_current(PageRecord& page) {
     const HistoryEntry& entry = *page.history.current();
-    vexa_new_page(page, entry.url, {.post = entry.post});
+    if (entry.url.starts_with(paths::kCommandScheme)) {
+        load_document(page, entry.url, {.post = entry.post});
+    } else {
+        vexa_new_page(page, entry.url, {.post = entry.post});
+    }
 }
 
 std::optional<size_t> find_target(const History& history, int delta, const std::optional<std::string>& url) {

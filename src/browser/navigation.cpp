@@ -81,11 +81,15 @@ void vexa_new_page(PageRecord& page, std::string url, LoadFlags flags) {
         page.url = std::move(url);
         page.request(PageState::RelayoutToTarget);
     } else {
-        page.url = std::move(url);
-        page.load_flags = flags;
-        page.refresh.reset();
-        page.state = PageState::Load;
+        load_document(page, std::move(url), flags);
     }
+}
+
+void load_document(PageRecord& page, std::string url, LoadFlags flags) {
+    page.url = std::move(url);
+    page.load_flags = flags;
+    page.refresh.reset();
+    page.state = PageState::Load;
 }
 
 void vexa_free_page(BrowserRecord& browser, PageRecord& page) {

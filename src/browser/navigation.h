@@ -1,6 +1,7 @@
 // Sending a page somewhere else. vexa_new_page is in page/upcalls.h.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "page/browser_context.h"
@@ -9,6 +10,9 @@ namespace vexa {
 
 // False for a command or a Flash application, which take the place of no page.
 bool is_document_url(std::string_view url);
+
+// Has the page load the URL as its document, whatever it names: no command is run and no application started.
+void load_document(PageRecord& page, std::string url, LoadFlags flags = {});
 
 // Runs a row of the file manager's menu on the page, then has the page loaded again at the same view.
 void run_command(PageRecord& page, std::string_view name);

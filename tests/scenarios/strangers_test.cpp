@@ -116,6 +116,19 @@ TEST_F(Strangers, APageOnADriveCannotScanTheDisk) {
     EXPECT_THAT(calls_of("init_ezr"), Contains(ElementsAre("stop")));
 }
 
+// Any program may write to the URL FIFO. A command sent there is no more than an address that cannot be
+// fetched, and going back to it from one of the box's own pages shows that again.
+TEST_F(Strangers, ACommandGivenAsAnAddressIsNeverRunFromTheHistory) {
+    put_file(kSelection, "");
+    const std::string own = serve("own.html", dark_page("own"));
+    const std::string to = "sh echo '%s' >/tmp/vexa_bc\nsleep 300\n";
+    const Playthrough played = play_anew(own, format(to.c_str(), "vexa://clr") + "shot sent\n" +
+                                                  format(to.c_str(), own.c_str()) + "key back\nshot back\n");
+    EXPECT_THAT(played.loads(), ElementsAre(own, "vexa://clr", own, "vexa://clr"));
+    EXPECT_TRUE(shot("back") == shot("sent"));
+    EXPECT_TRUE(std::filesystem::remove(kSelection));
+}
+
 // A server that answers for whatever host it is asked about, as a proxy may, with the files in kLiesFolder.
 constexpr char kLiesFolder[] = "/tmp/lies/";
 constexpr char kLiesConfiguration[] = "/tmp/lies.conf";
