@@ -55,10 +55,19 @@ bool is_in_the_way(int error) {
            error == EPERM || error == ETXTBSY;
 }
 
-// Whatever is at the name, without following it: a folder goes with its content, a link without its target.
+// The folder of the browser's own fixed names, where nobody keeps anything of worth under one of them.
+constexpr std::string_view kTemporaryFolder = "/tmp/";
+
+// Whatever is at the name, without following it: a link goes without its target. A folder goes with its
+// content only in /tmp: on a disk, a folder at such a name, as `/share/torrent`, may be the viewer's own, and
+// is left for the name to be refused.
 void remove_name(const std::string& path) {
     std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
+    if (path.starts_with(kTemporaryFolder)) {
+        std::filesystem::remove_all(path, ignored);
+    } else {
+        std::filesystem::remove(path, ignored);
+    }
 }
 
 }  // namespace

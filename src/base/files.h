@@ -72,7 +72,8 @@ bool replace_file(const std::string& path, std::string_view content, mode_t mode
 
 // Fixed names in a folder that everyone may write, such as /tmp. Anyone may have put a link, a FIFO or a file
 // of their own at such a name before the browser comes to it, and a link could lead to a viewer's file on a
-// drive. None of these follows a link at the name itself.
+// drive. None of these follows a link at the name itself. A folder in the way is removed only in /tmp; on a
+// disk it may be the viewer's, and the name is refused.
 
 // Only a regular file.
 std::optional<std::string> read_fixed_file(const std::string& path, size_t limit = SIZE_MAX);

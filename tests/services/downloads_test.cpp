@@ -199,5 +199,15 @@ TEST_F(Downloads, TorrentsGoToTheClient) {
     EXPECT_EQ(file_text(viewers_film), "mine");
 }
 
+TEST_F(Downloads, AViewersFolderAtTheTorrentsNameStays) {
+    const Replaced client("/ezr/apps/bin/transmission-remote", "true");
+    put_file("/opt/zeruvavu/default/a.torrent", "fetched");
+    put_file("/share/torrent/film.mkv", "mine");
+    torrent_download("http://127.0.0.1:8883/a.torrent");
+
+    EXPECT_THAT(calls_of("transmission-remote"), testing::IsEmpty());
+    EXPECT_EQ(file_text("/share/torrent/film.mkv"), "mine");
+}
+
 }  // namespace
 }  // namespace vexa
