@@ -116,6 +116,33 @@ TEST_F(Strangers, APageOnADriveCannotScanTheDisk) {
     EXPECT_THAT(calls_of("init_ezr"), Contains(ElementsAre("stop")));
 }
 
+// Every way in which a page acts, from its markup, its script or its server's answer, ends at the one place
+// that asks whose page it is.
+TEST_F(Strangers, NoWayOfAStrangersPageGivesACommand) {
+    const std::string clears = serve("clears.html", "<a href=vexa://clr onfocusload>clear</a>");
+    serve_cgi("moved.cgi", "printf 'Status: 302 Found\\nLocation: " + clears + "\\n\\n'");
+    const struct {
+        std::string page;
+        std::string steps;
+    } ways[] = {
+        {"<script>location.assign('vexa://clr')</script>", ""},
+        {"<script>location.replace('vexa://clr')</script>", ""},
+        {"<body onload=\"location.assign('vexa://clr')\">", ""},
+        {"<script>setTimeout(\"location.assign('vexa://clr')\", 100)</script>", "sleep 500\n"},
+        {"<meta http-equiv=refresh content='0; url=vexa://clr'>", "sleep 500\n"},
+        {"<a href=vexa://clr tvid=1>clear</a>", "key 1\n"},
+        {"<meta http-equiv=refresh content='0; url=moved.cgi'>", "sleep 500\n"},  // to the box's page
+    };
+    for (const auto& [page, steps] : ways) {
+        const std::string url = serve("way.html", page);
+        put_file(kSelection, "");
+        play_anew(as_stranger(url), steps);
+        EXPECT_TRUE(std::filesystem::exists(kSelection)) << page;
+        play_anew(url, steps);
+        EXPECT_FALSE(std::filesystem::exists(kSelection)) << page;
+    }
+}
+
 // Any program may write to the URL FIFO. A command sent there is no more than an address that cannot be
 // fetched, and going back to it from one of the box's own pages shows that again.
 TEST_F(Strangers, ACommandGivenAsAnAddressIsNeverRunFromTheHistory) {
