@@ -89,6 +89,10 @@ constexpr size_t kLongestSelector = 1 * kKibibyte;  // as it is read
 constexpr size_t kSimpleSelectorsOfARule = 32;      // tests of one element each, as it is compiled
 // Of the declarations of one style rule: those that follow are left out.
 constexpr size_t kLongestDeclarations = 64 * kKibibyte;
+// Of the files of one item moved to another drive whose state as their copies began is kept, 8 bytes each, to
+// tell which of them another program changed in the meantime. Those past it are copied and stay where they
+// were.
+constexpr size_t kFilesOfAMove = 256 * kKibibyte;
 constexpr int kMarqueeDepth = 1000;  // of marquees within marquees
 
 }  // namespace vexa

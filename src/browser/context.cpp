@@ -23,6 +23,7 @@
 #include "messages/catalogue.h"
 #include "runtime/timers.h"
 #include "services/downloads.h"
+#include "services/unfinished_copy.h"
 #include "widgets/osd.h"
 
 namespace vexa {
@@ -79,6 +80,7 @@ BrowserContext* init_browser_internal(BrowserRecord& browser) {
     cache_init(context->cache);
     unlink(paths::kDownloadList);
     if (keep_unfinished_downloads()) show_notice(translate(download_fail, context->language));
+    remove_last_unfinished();
 
     browser.context = context.release();
     browser_set_video_mode(browser, configured_video_mode());

@@ -7,10 +7,12 @@
 #include <sys/cachectl.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "base/files.h"
+#include "base/limits.h"
 #include "base/malloced.h"
 #include "base/text.h"
 #include "base/units.h"
@@ -25,6 +27,30 @@ constexpr size_t kSmallestBlock = 16 * kKibibyte;
 constexpr size_t kAlignment = 4096;  // the largest sector
 constexpr size_t kTestBlock = 512;
 constexpr int64_t kSmallestDirectRead = 1024;
+
+// The finaliser of SplitMix64: every bit of the value reaches every bit of the digest.
+constexpr uint64_t kGoldenGamma = 0x9E3779B97F4A7C15;
+constexpr uint64_t kFirstMultiplier = 0xBF58476D1CE4E5B9;
+constexpr uint64_t kSecondMultiplier = 0x94D049BB133111EB;
+
+constexpr uint64_t mixed(uint64_t digest, uint64_t value) {
+    uint64_t bits = digest + kGoldenGamma + value;
+    bits = (bits ^ (bits >> 30)) * kFirstMultiplier;
+    bits = (bits ^ (bits >> 27)) * kSecondMultiplier;
+    return bits ^ (bits >> 31);
+}
+
+uint64_t digest_of(const struct stat& status) {
+    uint64_t digest = 0;
+    for (const auto value :
+         {static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino),
+          static_cast<uint64_t>(status.st_size), static_cast<uint64_t>(status.st_mtim.tv_sec),
+          static_cast<uint64_t>(status.st_mtim.tv_nsec), static_cast<uint64_t>(status.st_ctim.tv_sec),
+          static_cast<uint64_t>(status.st_ctim.tv_nsec)}) {
+        digest = mixed(digest, value);
+    }
+    return digest;
+}
 
 struct Buffer {
     Malloced bytes;
@@ -109,6 +135,20 @@ struct Transfer {
 
 }  // namespace
 
+void SourceStates::note(const struct stat& status) {
+    if (digests_.size() >= kFilesOfAMove) return;
+    digests_.push_back(digest_of(status));
+    sorted_ = false;
+}
+
+bool SourceStates::unchanged(const std::string& file) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0) return false;
+    if (!sorted_) std::ranges::sort(digests_);
+    sorted_ = true;
+    return std::ranges::binary_search(digests_, digest_of(status));
+}
+
 FileError copy_failure() {
     switch (errno) {
         case ENOSPC:
@@ -120,11 +160,12 @@ FileError copy_failure() {
 }
 
 FileError file_copy_one(const std::string& source, const std::string& target, CopyOptions options,
-                        FileOpProgress& progress) {
+                        FileOpProgress& progress, SourceStates& sources) {
     const Descriptor from = open_file(source, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
     if (!from) return copy_failure();
     struct stat status {};
     if (fstat(from.get(), &status) != 0 || !S_ISREG(status.st_mode)) return FileError::Invalid;
+    sources.note(status);
     if (options.target_is_fat && status.st_size >= kFatSizeLimit) return FileError::TooBigForFat;
 
     Descriptor to;

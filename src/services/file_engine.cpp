@@ -14,6 +14,7 @@
 #include "services/paste.h"
 #include "services/playlist.h"
 #include "services/selection.h"
+#include "services/unfinished_copy.h"
 #include "vexa/host.h"
 
 namespace vexa {
@@ -46,7 +47,8 @@ FileError file_rename(const std::string& item, const std::string& name) {
     return file_move_path(without_final_slash(item), file_target_path(folder, name), progress);
 }
 
-// What the listing of a folder does not show is not deleted with it: the folder then stays.
+// What the listing of a folder does not show is not deleted with it, and the folder then stays; but what a
+// copy that was cut short left there is the box's own.
 FileError delete_item(const std::string& path, FileOpProgress& progress) {
     if (const FileError error = check_item(path); failed(error)) return error;
     progress.begin_item();
@@ -55,7 +57,7 @@ FileError delete_item(const std::string& path, FileOpProgress& progress) {
     const std::string item = without_final_slash(path);
     const auto names = is_real_folder(item) ? names_in(item) : std::nullopt;
     for (const std::string& name : names.value_or(std::vector<std::string>())) {
-        if (name.starts_with('.')) continue;
+        if (name.starts_with('.') && !is_unfinished_name(name)) continue;
         const FileError error =
             progress.cancelled() ? FileError::Cancelled : remove_tree(file_target_path(item, name), progress);
         if (failed(error)) return error;

@@ -7,6 +7,7 @@ Message file_error_message(FileError error) {
     if (error == FileError::BadName) return file_name_incorrect;
     if (error == FileError::NoAudio) return file_no_audio;
     if (error == FileError::TooBigForFat) return file_fat_over_4g;
+    if (error == FileError::SourceChanged) return file_invalid_source;
 
     switch (static_cast<int>(error)) {
         case EPERM:

@@ -15,6 +15,7 @@ enum class FileError : int {
     BadName = 257,
     NoAudio = 258,
     TooBigForFat = 259,
+    SourceChanged = 260,  // while it was being moved: it stays, with its copy, and is told as a failed copy
 };
 
 constexpr bool failed(FileError error) {

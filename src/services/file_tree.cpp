@@ -40,7 +40,7 @@ std::optional<std::string> link_text(const std::string& path) {
 }
 
 FileError file_copy_folder(const std::string& source, const std::string& target, CopyOptions options,
-                           FileOpProgress& progress) {
+                           FileOpProgress& progress, SourceStates& sources) {
     if (!names_in(source)) {
         const FileError error = copy_failure();
         std::fprintf(stderr, "source[%s] no contents\n", source.c_str());
@@ -49,8 +49,8 @@ FileError file_copy_folder(const std::string& source, const std::string& target,
     if (mkdir(target.c_str(), kAllAccess) != 0) return copy_failure();
 
     const FileError error = for_each_name(source, progress, [&](const std::string& name) {
-        const FileError entry_error =
-            copy_tree(file_target_path(source, name), file_target_path(target, name), options, progress);
+        const FileError entry_error = copy_tree(file_target_path(source, name),
+                                                file_target_path(target, name), options, progress, sources);
         number = 1;
         return entry_error;
     });
@@ -59,13 +59,24 @@ FileError file_copy_folder(const std::string& source, const std::string& target,
     return error;
 }
 
-// A file that is still being written, such as a download, has outgrown its copy.
-bool has_copy(const std::string& source, const std::string& copy) {
+// A file that is still being written, such as a download, has outgrown its copy; one written in place is no
+// longer what was copied, though its size is the same.
+bool has_copy(const std::string& source, const std::string& copy, SourceStates& sources) {
     struct stat from {};
     struct stat to {};
     return lstat(source.c_str(), &from) == 0 && lstat(copy.c_str(), &to) == 0 &&
            (from.st_mode & S_IFMT) == (to.st_mode & S_IFMT) &&
-           (!S_ISREG(from.st_mode) || from.st_size == to.st_size);
+           (S_ISDIR(from.st_mode) || (from.st_size == to.st_size && sources.unchanged(source)));
+}
+
+// The status was taken before the link was read, so that a link replaced in between is not taken for the
+// copy.
+FileError copy_link(const std::string& source, const std::string& target, const struct stat& status,
+                    SourceStates& sources) {
+    const auto link = link_text(source);
+    if (!link || symlink(link->c_str(), target.c_str()) != 0) return copy_failure();
+    sources.note(status);
+    return FileError::None;
 }
 
 }  // namespace
@@ -84,14 +95,16 @@ int64_t tree_size(const std::string& item, const FileOpProgress& progress) {
 }
 
 FileError copy_tree(const std::string& source, const std::string& target, CopyOptions options,
-                    FileOpProgress& progress) {
+                    FileOpProgress& progress, SourceStates& sources) {
+    struct stat status {};
+    if (lstat(source.c_str(), &status) != 0) return copy_failure();
     FileError error = FileError::None;
-    if (is_real_folder(source)) {
-        error = file_copy_folder(source, target, options, progress);
-    } else if (const auto link = link_text(source)) {
-        if (symlink(link->c_str(), target.c_str()) != 0) error = copy_failure();
+    if (S_ISDIR(status.st_mode)) {
+        error = file_copy_folder(source, target, options, progress, sources);
+    } else if (S_ISLNK(status.st_mode)) {
+        error = copy_link(source, target, status, sources);
     } else {
-        error = file_copy_one(source, target, options, progress);
+        error = file_copy_one(source, target, options, progress, sources);
     }
     if (!failed(error)) give_to_viewer(target);
     return error;
@@ -110,15 +123,16 @@ void discard_copy(const std::string& copy) {
     remove_tree(copy, FileOpProgress(0, {}));
 }
 
-FileError remove_copied(const std::string& source, const std::string& copy, const FileOpProgress& progress) {
-    constexpr FileError kChanged = file_error(EBUSY);
-    if (!has_copy(source, copy)) return kChanged;
+FileError remove_copied(const std::string& source, const std::string& copy, SourceStates& sources,
+                        const FileOpProgress& progress) {
+    constexpr FileError kChanged = FileError::SourceChanged;
+    if (!has_copy(source, copy, sources)) return kChanged;
     if (!is_real_folder(source)) return remove_one(source);
 
     bool changed = false;
     const FileError error = for_each_name(source, progress, [&](const std::string& name) {
         const FileError entry_error =
-            remove_copied(file_target_path(source, name), file_target_path(copy, name), progress);
+            remove_copied(file_target_path(source, name), file_target_path(copy, name), sources, progress);
         if (entry_error != kChanged) return entry_error;
         changed = true;
         return FileError::None;

@@ -14,13 +14,14 @@ int64_t tree_size(const std::string& item, const FileOpProgress& progress);
 
 // The target must not exist. It is left behind only if the whole copy succeeded.
 FileError copy_tree(const std::string& source, const std::string& target, CopyOptions options,
-                    FileOpProgress& progress);
+                    FileOpProgress& progress, SourceStates& sources);
 
 FileError remove_tree(const std::string& item, const FileOpProgress& progress);
 void discard_copy(const std::string& copy);  // cannot be cancelled
 
-// Removes only what the copy has too. A file that has arrived or grown in the meantime stays, and is reported
-// as in use.
-FileError remove_copied(const std::string& source, const std::string& copy, const FileOpProgress& progress);
+// Removes only what the copy has too, as it was copied. A file that has arrived or changed in the meantime
+// stays, and the source is reported as changed.
+FileError remove_copied(const std::string& source, const std::string& copy, SourceStates& sources,
+                        const FileOpProgress& progress);
 
 }  // namespace vexa

@@ -9,6 +9,7 @@
 #include "services/drive_paths.h"
 #include "services/file_tree.h"
 #include "services/selection.h"
+#include "services/unfinished_copy.h"
 #include "vexa/host.h"
 
 namespace vexa {
@@ -28,8 +29,8 @@ bool has_room(const std::string& folder, int64_t bytes) {
     return get_partition_free_space(folder.c_str(), &free_bytes) != 0 || bytes <= free_bytes;
 }
 
-FileError copy_item(const std::string& source, const std::string& target, Paste how,
-                    FileOpProgress& progress) {
+FileError copy_item(const std::string& source, const std::string& target, Paste how, FileOpProgress& progress,
+                    SourceStates& sources) {
     const std::string folder = parent_of(target);
     const int64_t size = tree_size(source, progress);
     progress.begin_item(size);
@@ -37,12 +38,9 @@ FileError copy_item(const std::string& source, const std::string& target, Paste 
 
     const CopyOptions options{.target_is_fat = write_permission(folder.c_str()) == HOST_WRITABLE_FAT,
                               .durable = how == Paste::Move};
-    const FileError error = copy_tree(source, target, options, progress);
-    if (failed(error) || flush_drive(folder)) return error;
-
-    const FileError reason = copy_failure();
-    discard_copy(target);
-    return reason;
+    UnfinishedCopy copy(folder);
+    const FileError error = copy_tree(source, copy.path(), options, progress, sources);
+    return failed(error) ? error : copy.finish(target);
 }
 
 FileError rename_item(const std::string& source, const std::string& target, FileOpProgress& progress) {
@@ -65,12 +63,18 @@ FileError paste_item(const ListedItem& item, const std::string& folder, Paste ho
     // A link can lead to another drive, where `mv` would copy without any of the care taken here.
     const bool renames =
         moves && samerootdrive(source, target) && same_file_system(parent_of(source), folder);
-    FileError error =
-        renames ? rename_item(source, target, progress) : copy_item(source, target, how, progress);
-    if (!failed(error)) error = unmark(item);
-    if (!failed(error) && moves && !renames) error = remove_copied(source, target, progress);
+    SourceStates sources;
+    const FileError error =
+        renames ? rename_item(source, target, progress) : copy_item(source, target, how, progress, sources);
+    if (failed(error)) return error;
+
+    const FileError removal =
+        moves && !renames ? remove_copied(source, target, sources, progress) : FileError::None;
     if (moves) flush_drive(parent_of(source));
-    return error;
+    // Another program wrote to it while it was copied: it is still the viewer's to move.
+    if (removal == FileError::SourceChanged) return removal;
+    const FileError unmarked = unmark(item);
+    return failed(removal) ? removal : unmarked;
 }
 
 FileError paste_selected(const std::string& folder, Paste how, const std::stop_token& stop) {
@@ -89,6 +93,7 @@ FileError paste_selected(const std::string& folder, Paste how, const std::stop_t
 // A paste that fails after its last item was brought over has nothing left to paste, though it says why.
 FileError file_paste_items(const std::string& folder, Paste how, const std::stop_token& stop) {
     if (const FileError error = check_target_folder(folder); failed(error)) return error;
+    remove_unfinished(folder);
     const FileError error = paste_selected(folder, how, stop);
     forget_empty_selection();
     return error;

@@ -1,5 +1,5 @@
 // Copying and moving the selected items into a folder. Nothing is ever overwritten, and a source goes only
-// once all of its copy is on the disk.
+// once all of its copy is on the disk under its name, and only as it was when its copy began.
 #pragma once
 
 #include <stop_token>

@@ -1,13 +1,19 @@
 // The box's own web pages, used from the sofa.
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
+#include <future>
 
 #include "base/files.h"
 #include "base/paths.h"
 #include "base/process.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "base/units.h"
 #include "scenarios/pages.h"
 
 namespace vexa {
@@ -21,14 +27,70 @@ using testing::Not;
 
 const std::string kDrive = std::string(paths::kDrives) + "/USB_DRIVE_1/";
 const std::string kDriveUrl = std::string(paths::kDrivesUrl) + "/USB_DRIVE_1/";
+const std::string kSecondDrive = std::string(paths::kDrives) + "/USB_DRIVE_2/";
+const std::string kSecondDriveUrl = std::string(paths::kDrivesUrl) + "/USB_DRIVE_2/";
+
+const std::string kFilm = kDrive + "film.mkv";
+const std::string kMovedFilm = kSecondDrive + "film.mkv";
+// Copied in so many blocks that the host is stopped, after the first, with most of the film still to come.
+const std::string kFilmContent(64 * kMebibyte, 'f');
+
+constexpr char kHostStopped[] = "/tmp/host-stopped";
+
+// Without starting a program, which would give the host time to go on.
+pid_t pid_of_host() {
+    for (const auto& process : fs::directory_iterator("/proc")) {
+        if (file_text(process.path() / "comm") == "vexa-host\n") return std::stoi(process.path().filename());
+    }
+    return 0;
+}
+
+// Stops the host with SIGSTOP once it has written to a file in the folder, and tells the steps so: they can
+// then do what they like with the half copy, and let the host go on (`kill -CONT`) or end it (`kill -9`).
+// Fails unless the host writes there.
+[[nodiscard]] std::future<void> stop_host_once_written_in(const std::string& folder) {
+    Descriptor events(inotify_init1(IN_CLOEXEC));
+    EXPECT_GE(inotify_add_watch(events.get(), folder.c_str(), IN_MODIFY), 0) << folder;
+    return std::async(std::launch::async, [events = std::move(events)] {
+        pollfd written = {.fd = events.get(), .events = POLLIN};
+        constexpr int kGenerousWait = 30'000;
+        ASSERT_EQ(poll(&written, 1, kGenerousWait), 1) << "the host wrote nothing";
+        ASSERT_EQ(kill(pid_of_host(), SIGSTOP), 0);
+        put_file(kHostStopped, "");
+    });
+}
+
+// A step that runs `commands` in the background once the host has been stopped, while the steps go on.
+std::string once_host_stopped(const std::string& commands) {
+    return "sh (timeout 30 sh -c 'until [ -e /tmp/host-stopped ]; do sleep 0.01; done' && " + commands +
+           ") >/dev/null 2>&1 &\n";
+}
+
+// To the second drive with the first item selected, where the page is shot before the menu moves the item.
+std::string move_steps() {
+    return "key options enter\nsh echo '" + kSecondDriveUrl +
+           "' >/tmp/vexa_bc\nshot before\nkey options down enter\n";
+}
 
 class BoxPages : public ScenarioTest {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
-        fs::remove_all(kDrive);
+        for (const std::string& drive : {kDrive, kSecondDrive}) {
+            fs::remove_all(drive);
+            fs::create_directories(drive);
+        }
         fs::remove(kSelection);
-        fs::create_directories(kDrive);
+        fs::remove(kHostStopped);
+    }
+
+    // What a failed move of one item shows, over the second drive.
+    static void shoot_a_failed_move(const std::string& name) {
+        ASSERT_EQ(mkfifo((kDrive + "pipe").c_str(), kAllWrite), 0);
+        play(kDriveUrl, move_steps() + "shot " + name + "\nkey enter");
+        for (const std::string& left : {kDrive + "pipe", std::string(kSelection), std::string(kHistory)}) {
+            fs::remove(left);
+        }
     }
 
     static std::string fetch(const std::string& url) {
@@ -139,6 +201,43 @@ TEST_F(BoxPages, EveryPageInEveryModeLeavesTheNoticesRoom) {
                 << name;
         }
     }
+}
+
+TEST_F(BoxPages, AFileWrittenToWhileItIsMovedStaysAndIsToldAsAFailedCopy) {
+    shoot_a_failed_move("failed");
+    put_file(kFilm, kFilmContent);
+    const auto stopped = stop_host_once_written_in(kSecondDrive);
+    play(kDriveUrl, once_host_stopped("dd if=/dev/zero of=" + kFilm +
+                                      " bs=1M count=1 conv=notrunc; kill -CONT $(pidof vexa-host)") +
+                        move_steps() + "shot changed\nkey enter");
+    stopped.wait();
+
+    EXPECT_TRUE(shot("changed") == shot("failed"));
+    EXPECT_TRUE(file_text(kMovedFilm) == kFilmContent);
+    std::string written = kFilmContent;
+    written.replace(0, kMebibyte, std::string(kMebibyte, '\0'));
+    EXPECT_TRUE(file_text(kFilm) == written);
+    EXPECT_EQ(file_text(kSelection), "1|" + kFilm + "\n");
+}
+
+TEST_F(BoxPages, AMoveThatTheHostDiedInLeavesNothingToSeeAndGoesAtTheNextTry) {
+    put_file(kFilm, kFilmContent);
+    const auto stopped = stop_host_once_written_in(kSecondDrive);
+    const Playthrough killed = try_to_play(
+        kDriveUrl, once_host_stopped("ls -A " + kSecondDrive + " >/tmp/moving; kill -9 $(pidof vexa-host)") +
+                       move_steps() + "shot never\n");
+    stopped.wait();
+    ASSERT_NE(killed.status, 0);
+    EXPECT_THAT(file_text("/tmp/moving"), testing::StartsWith(".vexa-unfinished-"));
+
+    // The browser starts anew on the second drive, where the film is then moved again.
+    play(kSecondDriveUrl,
+         "sh ls -A " + kSecondDrive + " >/tmp/started\nshot started\nkey options down enter");
+    EXPECT_EQ(file_text("/tmp/started"), "");
+    EXPECT_TRUE(shot("started") == shot("before"));
+    EXPECT_TRUE(file_text(kMovedFilm) == kFilmContent);
+    EXPECT_FALSE(file_exists(kFilm));
+    EXPECT_FALSE(file_exists(kSelection));
 }
 
 TEST_F(BoxPages, OddNamesReachTheRightFileAndShowTheirMark) {

@@ -41,6 +41,17 @@ inline Tree tree_of(const std::string& folder) {
     return tree;
 }
 
+// What a listing does not show: the names that begin with a dot, in order.
+inline std::vector<std::string> hidden_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename();
+        if (name.starts_with('.')) names.push_back(name);
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 inline void plant(const std::string& folder, const Tree& tree) {
     for (const auto& [name, content] : tree) {
         const std::string path = folder + '/' + name;

@@ -183,7 +183,12 @@ TEST_F(Files, DeletingFollowsNoLink) {
 }
 
 TEST_F(Files, DeletingStopsAtAFailureOrACancelAndKeepsTheRestSelected) {
-    plant(kUsb, {{"first", ""}, {"second/.hidden", "h"}, {"second/shown", ""}, {"third", "t"}});
+    // What a copy that was cut short left is the box's own, and goes.
+    plant(kUsb, {{"first", ""},
+                 {"second/.hidden", "h"},
+                 {"second/.vexa-unfinished-0a1b2c3d/part", "p"},
+                 {"second/shown", ""},
+                 {"third", "t"}});
     select_items({kUsb + "/first", kUsb + "/second/", kUsb + "/third"});
 
     std::stop_source cancel;

@@ -22,6 +22,7 @@ using enum FileOperation;
 using testing::ElementsAre;
 
 const std::string kThirdDrive = paths::kDrives + std::string("/USB_DRIVE_C-1");
+constexpr char kUnfinishedNote[] = "/tmp/cpunfinished";
 
 // Has one system call fail with EIO, on this thread alone. False where that cannot be arranged.
 bool break_system_call(uint32_t call) {
@@ -44,7 +45,7 @@ protected:
     }
 
     // The film is copied first, and waits for the screen to show its 0% before it reads a byte. So
-    // `meanwhile` runs with the move held up at that point.
+    // `meanwhile` runs with the move held up at that point, once the film has been opened.
     static Message move_album(const std::string& drive, const std::function<void()>& meanwhile,
                               const std::stop_token& stop = {}) {
         std::future<Message> outcome;
@@ -52,7 +53,10 @@ protected:
             const OsdLock screen;
             outcome =
                 std::async(std::launch::async, file_operator, FileRequest{MoveHere, url_of(drive), "", stop});
-            EXPECT_TRUE(eventually([&] { return file_exists(drive + "/album/film"); }));
+            EXPECT_TRUE(eventually([&] {
+                const auto unfinished = hidden_in(drive);
+                return unfinished.size() == 1 && file_exists(drive + '/' + unfinished[0] + "/film");
+            }));
             meanwhile();
         }
         return outcome.get();
@@ -241,25 +245,60 @@ TEST_F(Pasting, ACancelLeavesNoHalfCopy) {
     expect_nothing_moved_to(kSata);
 }
 
-TEST_F(Pasting, AProcessKilledInMidMoveLosesNothing) {
+// The write that passes the limit ends the process on the spot, with no clean-up and no core dump.
+void move_until_killed(const std::string& drive, rlim_t largest_file) {
     const pid_t mover = fork();
     if (mover == 0) {
-        // The write that passes the limit ends the process on the spot, with no clean-up and no core dump.
         prctl(PR_SET_DUMPABLE, 0);
-        const rlimit largest_file = {2 * kMebibyte, 2 * kMebibyte};
-        setrlimit(RLIMIT_FSIZE, &largest_file);
+        const rlimit limit = {largest_file, largest_file};
+        setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, SIG_DFL);
-        operate(MoveHere, kSata);
+        operate(MoveHere, drive);
         _exit(0);
     }
     int status = 0;
     waitpid(mover, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
-    EXPECT_EQ(file_text(kSata + "/album/film").size(), 2 * kMebibyte);
+}
 
-    // What it left behind does not pass for a finished copy.
-    EXPECT_THAT(operate(MoveHere, kSata), Says(file_already_exist));
+TEST_F(Pasting, AProcessKilledInMidMoveLeavesOnlyAHiddenPart) {
+    move_until_killed(kSata, 2 * kMebibyte);
+    const auto unfinished = hidden_in(kSata);
+    ASSERT_EQ(unfinished.size(), 1);
+    EXPECT_EQ(tree_of(kSata),
+              (Tree{{unfinished[0] + '/', ""}, {unfinished[0] + "/film", film.substr(0, 2 * kMebibyte)}}));
     EXPECT_TRUE(tree_of(kUsb) == album);
+    EXPECT_THAT(selection(), ElementsAre(kUsb + "/album/"));
+}
+
+TEST_F(Pasting, WhatAKilledMoveLeftGoesWithTheNextPasteThere) {
+    // The second time, the note of what was being written has been lost, as /tmp is at a power cut.
+    for (const bool noted : {true, false}) {
+        SCOPED_TRACE(noted);
+        move_until_killed(kSata, kMebibyte);
+        if (!noted) unlink(kUnfinishedNote);
+        EXPECT_THAT(operate(MoveHere, kSata), Succeeds());
+        EXPECT_TRUE(tree_of(kSata) == album);
+        EXPECT_TRUE(tree_of(kUsb).empty());
+
+        select_items({kSata + "/album/"});
+        EXPECT_THAT(operate(MoveHere, kUsb), Succeeds());
+        select_items({kUsb + "/album/"});
+    }
+}
+
+TEST_F(Pasting, NothingButWhatACopyLeftIsTakenForIt) {
+    const Tree lookalikes = {{".vexa-unfinished-ABCDEFGH", "a"},  {".vexa-unfinished-abcdefg", "b"},
+                             {".vexa-unfinished-abcdefghi/", ""}, {".vexa-unfinished-abcd.fgh", "c"},
+                             {"vexa-unfinished-abcdefgh", "d"},   {".vexa-unfinished-abcdefgh~", "e"}};
+    plant(kSata, lookalikes);
+    plant(kSata, {{".vexa-unfinished-0a1b2c3d/part", "p"}});
+    put_file(kUnfinishedNote, kSata + "/.vexa-unfinished-abcdefghi");
+    EXPECT_THAT(operate(CopyHere, kSata), Succeeds());
+
+    Tree expected = lookalikes;
+    for (const auto& [name, content] : album) expected[name] = content;
+    EXPECT_EQ(tree_of(kSata), expected);
 }
 
 TEST_F(Pasting, ASourceThatShrinksFailsTheMove) {
@@ -269,15 +308,26 @@ TEST_F(Pasting, ASourceThatShrinksFailsTheMove) {
     EXPECT_EQ(tree_of(kUsb).size(), album.size());
 }
 
-TEST_F(Pasting, WhatArrivesOrGrowsDuringAMoveStays) {
+// The film has been copied when the others write to it: what they wrote stays, beside the copy of what was
+// there.
+TEST_F(Pasting, WhatArrivesOrChangesDuringAMoveStaysSelectedAsIfItsCopyHadFailed) {
     put_file(kUsb + "/album/z", "");  // is across before the film
-    const auto write_more = [] {
+    std::string written = film;
+    written.replace(0, 3, "new");
+    const auto write_more = [&] {
         put_file(kUsb + "/album/new", "n");
         std::ofstream(kUsb + "/album/z") << "grown";
+        std::fstream(kUsb + "/album/film", std::ios::in | std::ios::out) << "new";
     };
-    EXPECT_THAT(move_album(kSata, write_more), Says(file_in_use));
-    EXPECT_EQ(tree_of(kUsb), (Tree{{"album/", ""}, {"album/new", "n"}, {"album/z", "grown"}}));
-    EXPECT_TRUE(file_text(kSata + "/album/film") == film);
+    EXPECT_THAT(move_album(kSata, write_more), Says(file_invalid_source));
+    EXPECT_TRUE(tree_of(kUsb) ==
+                (Tree{{"album/", ""}, {"album/film", written}, {"album/new", "n"}, {"album/z", "grown"}}));
+    EXPECT_TRUE(tree_of(kSata) == (Tree{{"album/", ""},
+                                        {"album/cover", "c"},
+                                        {"album/empty", ""},
+                                        {"album/film", film},
+                                        {"album/z", ""}}));
+    EXPECT_THAT(selection(), ElementsAre(kUsb + "/album/"));
 }
 
 TEST_F(Pasting, AMoveOffAReadOnlyDriveSaysThatItOnlyCopied) {
