@@ -47,6 +47,10 @@ constexpr bool has(LinkKind kind, LinkKind bits) {
     return (kind | bits) == kind;
 }
 
+constexpr LinkKind without(LinkKind kind, LinkKind bits) {
+    return static_cast<LinkKind>(static_cast<uint16_t>(kind) & ~static_cast<uint16_t>(bits));
+}
+
 // What the `file` attribute lets the file manager do with an item.
 struct FileAccess {
     bool read = false;

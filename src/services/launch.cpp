@@ -96,23 +96,27 @@ Arguments blu_ray_option(LinkKind kind) {
     }
 }
 
+// The players write to whatever they find at the name: a link that another user left there, and that the
+// browser may not remove, would lead them to any file. They keep in step only through a FIFO made anew.
+bool make_sync_fifo() {
+    unlink(kSyncFifo);
+    return mkfifo(kSyncFifo, kAllWrite) == 0;
+}
+
 }  // namespace
 
 void start_vod(BrowserRecord& browser, const MediaRequest& request) {
     if (would_pass_for_option(request.url) || would_pass_for_option(request.pictures)) return;
-    const bool synchronised = has(request.kind, Synchronised);
-    if (synchronised) {
-        // The players write to whatever they find at the name.
-        unlink(kSyncFifo);
-        mkfifo(kSyncFifo, kAllWrite);
-    }
+    MediaRequest played = request;
+    const bool synchronised = has(played.kind, Synchronised) && make_sync_fifo();
+    if (!synchronised) played.kind = without(played.kind, Synchronised);
 
-    if (request.url && request.pictures) {
-        play_with_pictures(request);
-    } else if (request.url) {
-        play_alone(browser, request);
-    } else if (request.pictures) {
-        start_viewer(request, {list_or_single(has(request.kind, PhotoList))});
+    if (played.url && played.pictures) {
+        play_with_pictures(played);
+    } else if (played.url) {
+        play_alone(browser, played);
+    } else if (played.pictures) {
+        start_viewer(played, {list_or_single(has(played.kind, PhotoList))});
     }
 
     if (synchronised) unlink(kSyncFifo);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "base/text.h"
 #include "services/surroundings.h"
 #include "support/browser_fixture.h"
@@ -58,6 +60,13 @@ TEST_F(Launching, EachKindOfMediaHasItsArguments) {
         EXPECT_EQ(launched(), expected);
         EXPECT_FALSE(file_exists("/tmp/apsync"));
     }
+
+    // What the browser cannot take away from the name, the players are not told to write to.
+    put_file("/tmp/apsync/kept", "");
+    start_vod(browser(), {AudioList | Synchronised, "U", "P", "I"});
+    EXPECT_EQ(launched(), "3: play_amp -delay -audio -playlist U -dram 1; 4: pod -nokey -playlist P -item I");
+    EXPECT_TRUE(file_exists("/tmp/apsync/kept"));
+    std::filesystem::remove_all("/tmp/apsync");
 
     host::set_installed(HOST_MEDIA_PLAYER, false);
     start_vod(browser(), {Audio, "U", "P"});
