@@ -68,11 +68,12 @@ constexpr std::chrono::seconds kPictureWait{10};
 // A writer that keeps a command FIFO open, and sends nothing more after part of a line, has its piece taken
 // as the whole line after this, so that the lines that follow are not run into it.
 constexpr std::chrono::seconds kUnfinishedLineWait{2};
-// Immediate refreshes that lead round in a circle, or on through this many pages, wait this long before each
-// further load, so that keys and the FIFOs find the page idle in between. A refresh counts whole seconds, so
-// the page is idle for at least one second less.
-constexpr size_t kImmediateRefreshesInARow = 8;
-constexpr int32_t kRefreshCirclePauseSeconds = 3;
+// The moves that pages make by themselves at once (refreshes of 0 seconds, scripts that send them on, links
+// followed on focus) that lead round in a circle, or on through this many pages, wait this long before each
+// further load, so that keys and the FIFOs find the page idle in between. A wait counts whole seconds, so the
+// page is idle for at least one second less.
+constexpr size_t kImmediateForwardsInARow = 8;
+constexpr int32_t kCirclePauseSeconds = 3;
 // The web server, or anyone else, may hold the download list's lock while it reads the list; a download that
 // the viewer asks for waits this long for it, then is refused with a message.
 constexpr std::chrono::seconds kDownloadListWait{10};

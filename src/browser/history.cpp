@@ -1,5 +1,6 @@
 #include "browser/history.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "base/files.h"
@@ -99,10 +100,7 @@ bool backforward_history(PageRecord& page, int delta, const std::optional<std::s
         return true;
     }
 
-    // A script that moves while its page is parsed counts from that page, which is not recorded yet.
-    const bool parsing = vexa_browser->state == BROWSER_PARSE && page.state == PageState::FirstLayout;
-    if (parsing) update_history(page);
-
+    record_if_parsed(page);
     History& history = page.history;
     if (!history.current()) return false;
     if (delta == 0 && url) {
@@ -113,10 +111,43 @@ bool backforward_history(PageRecord& page, int delta, const std::optional<std::s
 
     const auto target = find_target(history, delta, url);
     if (!target) return false;
-    if (!parsing) save_view(page, *history.current());
+    if (page.layout.atoms) save_view(page, *history.current());  // a page not yet shown has no view
     history.position = *target;
     if (delta != 0) load_current(page);
     return true;
+}
+
+void record_if_parsed(PageRecord& page) {
+    if (vexa_browser->state == BROWSER_PARSE && page.state == PageState::FirstLayout) update_history(page);
+}
+
+std::optional<std::string> history_url(const PageRecord& page, int delta,
+                                       const std::optional<std::string>& url) {
+    const History& history = page.history;
+    if (history.entries.empty()) return std::nullopt;
+    const auto target = find_target(history, delta, url);
+    return target ? std::optional(history.entries[*target].url) : std::nullopt;
+}
+
+void record_waiting_page(PageRecord& page) {
+    HistoryEntry* current = page.history.current();
+    if (current && current->url != page.url && std::ranges::count(page.chain.pages, current->url) > 0) {
+        *current = {.url = page.url, .post = page.load_flags.post};
+    } else {
+        update_history(page);
+    }
+}
+
+int steps_back(const PageRecord& page) {
+    const ForwardChain& chain = page.chain;
+    const History& history = page.history;
+    const bool in_circle = chain.slowed && chain.stands_at(page.url);
+    size_t steps = 1;
+    while (in_circle && steps < history.position &&
+           std::ranges::count(chain.pages, history.entries[history.position - steps].url) > 0) {
+        ++steps;
+    }
+    return static_cast<int>(steps);
 }
 
 void hist_init(PageRecord& top_page) {

@@ -2,6 +2,9 @@
 // outlasts the browser. backforward_history, which moves in it, is in page/upcalls.h.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "page/page_record.h"
 
 namespace vexa {
@@ -13,6 +16,22 @@ enum class SaveView { IfLeaving, Always };
 
 // Notes the scroll position and the focus in the current entry.
 void backup_history(PageRecord& page, SaveView when);
+
+// A move through the history while the page is parsed, by a script or a key in its dialog, counts from that
+// page, which is not recorded yet.
+void record_if_parsed(PageRecord& page);
+
+// The URL of the entry that a move of `delta` (or back to `url`) would load, if there is one.
+std::optional<std::string> history_url(const PageRecord& page, int delta,
+                                       const std::optional<std::string>& url);
+
+// The page that waits in a circle of its own moves stands in the history in place of another page of the
+// circle that waited before it, so that a circle adds one entry at most.
+void record_waiting_page(PageRecord& page);
+
+// How far BACK goes: from a page that waits in a circle, past the circle's other pages, to the page before it
+// (or to the oldest).
+int steps_back(const PageRecord& page);
 
 // Reads the saved list, and sends the page to its current entry if it has one.
 void hist_init(PageRecord& top_page);

@@ -82,9 +82,17 @@ bool has_open_list(const PageRecord& page) {
     return control && control->open;
 }
 
+// A load that the viewer asked for begins no chain of the page's own moves.
+void forget_chains(BrowserContext& context) {
+    for (PageRecord* page : {context.current_page, &context.top_page}) {
+        if (page->state == PageState::Load) page->chain = {};
+    }
+}
+
 void browser_key_event(BrowserRecord& browser) {
     BrowserContext& context = *browser.context;
     PageRecord& page = *context.current_page;
+    const Turn turn(context, true);
     const RemoteKey key = key_customise(context, page, key_of(browser.event));
     if (page.state != PageState::Idle) return;
     // A wait that has run out by the clock ends before the key, even if no tick has told yet.
@@ -95,12 +103,17 @@ void browser_key_event(BrowserRecord& browser) {
     const bool changes_control = has_open_list(page) || context.key_timer.phase != KeyTimer::kIdle;
     const KeyResult result = dispatch(browser, page, key);
     context.key_timer.settle();
+    forget_chains(context);
     if (result == KeyResult::Show || changes_control) ShowPage(browser);
 }
 
+// A number that the viewer typed is followed once the wait for another press ends.
 void browser_timeout_event(AppRecord& /*app*/, BrowserRecord& browser) {
     PageRecord& page = *browser.context->current_page;
-    if (page.state == PageState::Idle && browser.context->key_timer.has_run_out()) end_wait(browser, page);
+    if (page.state != PageState::Idle || !browser.context->key_timer.has_run_out()) return;
+    const Turn turn(*browser.context, true);
+    end_wait(browser, page);
+    forget_chains(*browser.context);
 }
 
 void browser_expose_event(BrowserRecord& browser) {

@@ -51,7 +51,9 @@ struct Activation {
 
 void load_page(const Activation& a) {
     if (a.link.href == "#") return;
-    if (auto url = a.page.resolve(a.link.href)) vexa_new_page(a.page, std::move(*url));
+    if (auto url = a.page.resolve(a.link.href)) {
+        send_page_on(a.page, {.way = Forward::Way::Load, .url = std::move(url)});
+    }
 }
 
 void play(const Activation& a, LinkKind kind, const std::optional<std::string>& url,

@@ -51,11 +51,20 @@ void release_document(PageRecord& page) {
     page.trusted = false;
     page.base_url.clear();
     page.title.clear();
-    page.refresh.reset();
+    page.forward.reset();
     page.media_lists = {};
     page.loaded_scripts.clear();
     page.timers_refused = false;
     javascript_cleanup(page);
+}
+
+// A jump within the document, or a command, loads nothing: it cannot lead round in a circle.
+bool loads_a_document(const PageRecord& page, const Forward& forward) {
+    switch (forward.way) {
+        case Forward::Way::Load: return is_document_url(*forward.url) && !is_jump_within(page, *forward.url);
+        case Forward::Way::History: return forward.steps != 0 || forward.url;
+        default: return true;
+    }
 }
 
 }  // namespace
@@ -88,8 +97,35 @@ void vexa_new_page(PageRecord& page, std::string url, LoadFlags flags) {
 void load_document(PageRecord& page, std::string url, LoadFlags flags) {
     page.url = std::move(url);
     page.load_flags = flags;
-    page.refresh.reset();
+    page.forward.reset();
     page.state = PageState::Load;
+}
+
+void send_page_on(PageRecord& page, Forward forward) {
+    if (vexa_page->viewers_turn || !loads_a_document(page, forward)) {
+        make_move(page, forward);
+        return;
+    }
+    if (forward.way == Forward::Way::Replace || forward.way == Forward::Way::History) record_if_parsed(page);
+    forward.immediate = true;
+    page.forward = std::move(forward);
+}
+
+std::optional<std::string> destination(const PageRecord& page, const Forward& forward) {
+    switch (forward.way) {
+        case Forward::Way::Reload: return page.url;
+        case Forward::Way::History: return history_url(page, forward.steps, forward.url);
+        default: return forward.url;
+    }
+}
+
+void make_move(PageRecord& page, const Forward& forward) {
+    switch (forward.way) {
+        case Forward::Way::Load: vexa_new_page(page, *forward.url); break;
+        case Forward::Way::Reload: page.request(PageState::Load); break;
+        case Forward::Way::Replace: backforward_history(page, 0, forward.url); break;
+        case Forward::Way::History: backforward_history(page, forward.steps, forward.url); break;
+    }
 }
 
 void vexa_free_page(BrowserRecord& browser, PageRecord& page) {

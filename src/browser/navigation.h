@@ -1,6 +1,7 @@
 // Sending a page somewhere else. vexa_new_page is in page/upcalls.h.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ bool is_document_url(std::string_view url);
 
 // Has the page load the URL as its document, whatever it names: no command is run and no application started.
 void load_document(PageRecord& page, std::string url, LoadFlags flags = {});
+
+// What a move of the page's own leads to; none for a move through the history that has nowhere to go.
+std::optional<std::string> destination(const PageRecord& page, const Forward& forward);
+
+void make_move(PageRecord& page, const Forward& forward);
 
 // Runs a row of the file manager's menu on the page, then has the page loaded again at the same view.
 void run_command(PageRecord& page, std::string_view name);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "base/paths.h"
+#include "browser/history.h"
 #include "browser/key_handlers.h"
 #include "browser/navigation.h"
 #include "browser/url_frame.h"
@@ -61,7 +62,8 @@ KeyResult open_frame(BrowserRecord& browser, PageRecord& frame) {
 }  // namespace
 
 KeyResult bk_backpage(BrowserRecord& browser) {
-    return shown_if(backforward_history(*browser.context->current_page, -1));
+    PageRecord& page = *browser.context->current_page;
+    return shown_if(backforward_history(page, -steps_back(page)));
 }
 
 KeyResult bk_nextpage(BrowserRecord& browser) {
@@ -72,16 +74,20 @@ KeyResult bk_refresh(BrowserRecord& browser) {
     PageRecord& page = *browser.context->current_page;
     if (page.internal) return KeyResult::Show;
     backforward_history(page, 0);
-    page.refresh.reset();
+    page.forward.reset();
     page.load_flags.no_cache = true;
     page.state = PageState::Load;
     return KeyResult::Show;
 }
 
-// Only for a circle of refreshes: the box's own pages that refresh themselves in time keep doing so.
+// Only for a circle: the box's own pages that refresh themselves in time keep doing so. A circle that a timer
+// drives would only start again.
 KeyResult bk_stop(BrowserRecord& browser) {
-    std::optional<MetaRefresh>& refresh = browser.context->current_page->refresh;
-    if (refresh && refresh->held_up) refresh.reset();
+    PageRecord& page = *browser.context->current_page;
+    if (page.forward && page.forward->held_up) {
+        page.forward.reset();
+        page.chain.ended = true;
+    }
     return KeyResult::Quiet;
 }
 
@@ -112,7 +118,7 @@ KeyResult bk_user(BrowserRecord& /*browser*/) {
 KeyResult bk_quit(BrowserRecord& browser) {
     PageRecord& top_page = browser.context->top_page;
     top_page.state = PageState::StopBrowser;
-    top_page.refresh.reset();
+    top_page.forward.reset();
     return KeyResult::Show;
 }
 

@@ -58,38 +58,54 @@ void parse_current_page(BrowserRecord& browser) {
     DOM_parsing(browser, page);
 
     // Going back to a page that at once sends the viewer on would be a trap.
-    const bool passes_on = page.state == PageState::Load || (page.refresh && page.refresh->immediate);
+    const bool passes_on = page.state == PageState::Load || (page.forward && page.forward->immediate);
     if (!passes_on) update_history(page);
 }
 
-// A refresh that leads at once back to where its chain has been, or on and on, waits like a timed one. The
-// chain goes on only from the page that its last refresh led to. The page that waits is no trap, and BACK
-// from it goes to the page before the chain.
-void hold_up_circles(PageRecord& page) {
-    std::vector<std::string>& trail = page.refresh_trail;
-    if (trail.empty() || trail.back() != page.url) trail = {page.url};
-
-    const std::string& target = page.refresh->url.value_or(page.url);
-    if (std::ranges::count(trail, target) == 0 && trail.size() < kImmediateRefreshesInARow) {
-        trail.push_back(target);
-        return;
+// A move of the page's own that leads at once back to where its chain has been, or on and on, waits like a
+// timed refresh, and so does each move of the chain after it. The chain goes on only from the page that its
+// last move led to. The page that waits is no trap, and BACK from it goes to the page before the chain.
+bool holds_up_circle(PageRecord& page, const std::string& target) {
+    ForwardChain& chain = page.chain;
+    if (!chain.stands_at(page.url)) chain = {.pages = {page.url}};
+    if (!chain.slowed && std::ranges::count(chain.pages, target) == 0 &&
+        chain.pages.size() < kImmediateForwardsInARow) {
+        chain.pages.push_back(target);
+        return false;
     }
-    page.refresh->immediate = false;
-    page.refresh->held_up = true;
-    page.refresh->due = vexa_jiffies() + kRefreshCirclePauseSeconds;
-    update_history(page);
+    chain.slowed = true;
+    page.forward->immediate = false;
+    page.forward->held_up = true;
+    page.forward->due = vexa_jiffies() + kCirclePauseSeconds;
+    record_waiting_page(page);
+    return true;
 }
 
-void follow_refresh(const BrowserContext& context, PageRecord& page) {
-    if (!page.refresh || context.current_page->internal || page.state >= PageState::Load) return;
-    if (page.refresh->immediate) hold_up_circles(page);
-    if (!page.refresh->immediate && vexa_jiffies() < page.refresh->due) return;
-
-    if (auto url = std::exchange(page.refresh, std::nullopt)->url) {
-        vexa_new_page(page, std::move(*url));
+// Once the page has waited, the chain goes on from where the move leads.
+void lead_on(ForwardChain& chain, const std::string& target) {
+    if (chain.pages.size() < kImmediateForwardsInARow) {
+        chain.pages.push_back(target);
     } else {
-        page.state = PageState::Load;
+        chain.pages.back() = target;
     }
+}
+
+void follow_forward(const BrowserContext& context, PageRecord& page) {
+    if (!page.forward || context.current_page->internal || page.state >= PageState::Load) return;
+    if (page.chain.ended && page.chain.stands_at(page.url)) {
+        page.forward.reset();
+        return;
+    }
+    if (!page.forward->immediate && vexa_jiffies() < page.forward->due) return;
+
+    const std::optional<std::string> target = destination(page, *page.forward);
+    if (!target) {
+        page.forward.reset();
+        return;
+    }
+    if (page.forward->immediate && holds_up_circle(page, *target)) return;
+    if (page.forward->held_up) lead_on(page.chain, *target);
+    make_move(page, *std::exchange(page.forward, std::nullopt));
 }
 
 void lay_out(BrowserRecord& browser, PageRecord& page) {
@@ -114,7 +130,7 @@ void lay_out(BrowserRecord& browser, PageRecord& page) {
 Progress run_page(BrowserRecord& browser, PageRecord& page) {
     BrowserContext& context = *browser.context;
     vexa_load_update(browser, page);
-    follow_refresh(context, page);
+    follow_forward(context, page);
 
     if (page.state == PageState::Load) {
         release_for_load(browser, page);
@@ -140,6 +156,7 @@ void send_top_page(PageRecord& top_page, std::string url) {
 
 void load_from_fifo(BrowserRecord& browser, std::string url) {
     PageRecord& page = browser.context->top_page;
+    page.chain = {};  // what other processes ask for is none of the page's own doing
     backforward_history(page, 0);
     send_top_page(page, std::move(url));
     release_for_load(browser, page);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/clock.h"
 #include "base/colour.h"
@@ -107,11 +108,27 @@ struct BrowserContext {
     PageRecord menu_frame;
     PageRecord* current_page = &top_page;
     TopPageLoad top_load;
+    bool viewers_turn = false;  // a key of the viewer's is being answered, and what pages do now is its doing
 
     // Known only to the folders that make them. Last, so that their threads end before anything above goes.
     std::shared_ptr<CommandFifos> fifos;
     std::shared_ptr<ImageQueue> image_queue;
     std::shared_ptr<DownloadQueue> downloads;
+};
+
+// While it lives, what pages do is the answer to a key of the viewer's, or else only their own doing, as
+// their timers' code is even when it runs in a dialog that a key opened.
+class Turn {
+public:
+    Turn(BrowserContext& context, bool viewers)
+        : viewers_turn_(context.viewers_turn), before_(std::exchange(context.viewers_turn, viewers)) {}
+    ~Turn() { viewers_turn_ = before_; }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+
+private:
+    bool& viewers_turn_;
+    bool before_;
 };
 
 inline Size screen_size(const BrowserRecord& browser) {

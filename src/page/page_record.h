@@ -75,11 +75,33 @@ struct MediaLists {
     std::optional<std::string> photo;
 };
 
-struct MetaRefresh {
+// A move on that the page makes by itself, without a key of the viewer's: a refresh, a script's, or a link
+// that is followed on focus as the page is shown.
+struct Forward {
+    enum class Way : uint8_t {
+        Load,     // to `url`
+        Reload,   // of the page's own URL, as it was loaded
+        Replace,  // to `url`, which takes the place of the page's entry in the history
+        History,  // `steps` through the history (older below 0), or with a `url` back to its entry
+    };
+
+    Way way = Way::Reload;
+    std::optional<std::string> url;
+    int steps = 0;
     int32_t due = 0;  // uptime second
     bool immediate = false;
-    bool held_up = false;            // it was immediate, but led round in a circle
-    std::optional<std::string> url;  // none: the page's own
+    bool held_up = false;  // it was immediate, but led round in a circle
+};
+
+// The URLs that the page's own immediate moves have just led through, from the last page that was reached
+// otherwise.
+struct ForwardChain {
+    std::vector<std::string> pages;
+    bool slowed = false;  // it came round in a circle, or went on and on: each further move waits
+    bool ended = false;   // by ESC: the page where it stands makes no more moves of its own
+
+    // Whether the page at `url` was reached by the chain's last move.
+    bool stands_at(const std::string& url) const { return !pages.empty() && pages.back() == url; }
 };
 
 struct HistoryEntry {
@@ -133,8 +155,8 @@ struct PageRecord {
     std::string base_url;
     std::string title;
     Encoding encoding = Encoding::Latin1;
-    std::optional<MetaRefresh> refresh;
-    std::vector<std::string> refresh_trail;  // the URLs that immediate refreshes have just led through
+    std::optional<Forward> forward;
+    ForwardChain chain;
     Object document;
     std::string written;  // by scripts, for the parser to read next
     std::vector<LoadedScript> loaded_scripts;

@@ -14,6 +14,10 @@ namespace vexa {
 
 void vexa_new_page(PageRecord& page, std::string url, LoadFlags flags = {});
 
+// A move that the page makes of itself. While a key of the viewer's is being answered it is made at once;
+// otherwise the run loop makes it next, unless it leads round in a circle, and a script that is parsed ends.
+void send_page_on(PageRecord& page, Forward forward);
+
 // Moves `delta` entries; with a URL, goes back to it (delta < 0) or puts it in place of the current entry
 // (delta 0). With neither it only saves the view. False if there is no such entry.
 bool backforward_history(PageRecord& page, int delta, const std::optional<std::string>& url = std::nullopt);

@@ -40,17 +40,20 @@ std::string_view without_url_label(std::string_view text) {
 
 void set_refresh(ParserState& state, std::string_view content) {
     PageRecord& page = state.page;
-    if (!page.refresh) page.refresh.emplace();
+    if (!page.forward) page.forward.emplace();
 
     const int32_t now = vexa_jiffies();
     const int32_t delay = leading_number(skip_leading(content, " "));
-    page.refresh->due = now + std::min(delay, INT32_MAX - now);
-    page.refresh->immediate = delay == 0;
+    page.forward->due = now + std::min(delay, INT32_MAX - now);
+    page.forward->immediate = delay == 0;
     if (delay == 0) state.finished = true;
 
     const auto target = after(content, ";");
     if (!target) return;
-    if (auto url = page.resolve(without_url_label(*target))) page.refresh->url = std::move(url);
+    if (auto url = page.resolve(without_url_label(*target))) {
+        page.forward->way = Forward::Way::Load;
+        page.forward->url = std::move(url);
+    }
 }
 
 void set_encoding(PageRecord& page, std::string_view content) {

@@ -64,9 +64,9 @@ void let_viewer_give_up(ParserState& state) {
 // its scripts would otherwise hold as long again for each.
 void end_if_unwanted(ParserState& state, const Fetched& fetched) {
     let_viewer_give_up(state);
-    if (state.page.state >= PageState::Load || is_giving_up(state.browser) || fetched.given_up) {
-        state.finished = true;
-    }
+    const PageRecord& page = state.page;
+    const bool sent_on = page.state >= PageState::Load || (page.forward && page.forward->immediate);
+    if (sent_on || is_giving_up(state.browser) || fetched.given_up) state.finished = true;
 }
 
 void load_style_sheet(ParserState& state, const StartTag& tag) {

@@ -112,34 +112,41 @@ constexpr NativeFunction BrowserLib_clearInterval = BrowserLib_clearTimeout;
 // ---- Location and history ----
 
 void BrowserLib_location_reload(Call& /*call*/) {
-    current_page().refresh.reset();
-    current_page().request(PageState::Load);
+    send_page_on(current_page(), {.way = Forward::Way::Reload});
 }
 
 void BrowserLib_location_assign(Call& call) {
-    if (const auto url = current_page().resolve(call.text(0))) vexa_new_page(current_page(), *url);
+    if (auto url = current_page().resolve(call.text(0))) {
+        send_page_on(current_page(), {.way = Forward::Way::Load, .url = std::move(url)});
+    }
 }
 
 void BrowserLib_location_replace(Call& call) {
-    if (const auto url = current_page().resolve(call.text(0))) backforward_history(current_page(), 0, url);
+    if (auto url = current_page().resolve(call.text(0))) {
+        send_page_on(current_page(), {.way = Forward::Way::Replace, .url = std::move(url)});
+    }
+}
+
+void go_through_history(int steps, std::optional<std::string> url = std::nullopt) {
+    send_page_on(current_page(), {.way = Forward::Way::History, .url = std::move(url), .steps = steps});
 }
 
 void BrowserLib_history_back(Call& /*call*/) {
-    backforward_history(current_page(), -1);
+    go_through_history(-1);
 }
 
 void BrowserLib_history_forward(Call& /*call*/) {
-    backforward_history(current_page(), 1);
+    go_through_history(1);
 }
 
 void BrowserLib_history_go(Call& call) {
     const std::string where = call.text(0);
     if (where.starts_with('-')) {
-        backforward_history(current_page(), -leading_number(where.substr(1)));
+        go_through_history(-leading_number(where.substr(1)));
     } else if (!where.empty() && is_digit(where.front())) {
-        backforward_history(current_page(), leading_number(where));
-    } else if (const auto url = current_page().resolve(where)) {
-        backforward_history(current_page(), -1, url);
+        go_through_history(leading_number(where));
+    } else if (auto url = current_page().resolve(where)) {
+        go_through_history(-1, std::move(url));
     }
 }
 

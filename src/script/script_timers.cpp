@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/limits.h"
+#include "page/browser_context.h"
 #include "script/page_script.h"
 
 namespace vexa {
@@ -54,7 +55,10 @@ std::optional<TimerId> set_script_timer(PageRecord& page, std::string code, int3
 void javascript_timer_callback(PageRecord& page, std::string_view code) {
     if (page.state > PageState::Relayout) return;
     page.request(PageState::Relayout);
-    javascript_run(page, code);
+    {
+        const Turn pages_own(*vexa_page, false);
+        javascript_run(page, code);
+    }
     if (code.empty() || !page.script || !seWasStopped(*page.script)) return;  // empty code runs nothing
 
     page.timers_refused = true;

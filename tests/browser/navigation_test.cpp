@@ -133,7 +133,7 @@ TEST_F(Navigation, ARefreshWaitsWhileTheUrlEntryIsOpen) {
     const std::string next = save("next.html", "next");
     show(R"(<meta http-equiv="refresh" content="1000;url=next.html">first)");
     press({Url});
-    page().refresh->due -= 1000;
+    page().forward->due -= 1000;
     settle();
     EXPECT_EQ(shown_text(), "first");
     press({Url});

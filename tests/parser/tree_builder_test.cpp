@@ -127,17 +127,17 @@ TEST_F(TreeBuilder, QueuesPictures) {
 TEST_F(TreeBuilder, ReadsRefreshes) {
     const int32_t before = vexa_jiffies();
     parse("<meta http-equiv=Refresh content=' 5; URL = http://h/next'><p>");
-    ASSERT_TRUE(page().refresh);
-    EXPECT_THAT(page().refresh->due - 5, testing::AllOf(testing::Ge(before), testing::Le(vexa_jiffies())));
-    EXPECT_EQ(page().refresh->url, "http://h/next");
+    ASSERT_TRUE(page().forward);
+    EXPECT_THAT(page().forward->due - 5, testing::AllOf(testing::Ge(before), testing::Le(vexa_jiffies())));
+    EXPECT_EQ(page().forward->url, "http://h/next");
     EXPECT_THAT(tree(), testing::EndsWith(" P"));
 
     parse("<meta http-equiv=refresh content=99999999999>");
-    EXPECT_GT(page().refresh->due, before);
-    EXPECT_FALSE(page().refresh->url);
+    EXPECT_GT(page().forward->due, before);
+    EXPECT_FALSE(page().forward->url);
 
     parse("<meta http-equiv=refresh content=0;http://h/><p>");
-    EXPECT_TRUE(page().refresh->immediate);
+    EXPECT_TRUE(page().forward->immediate);
     EXPECT_EQ(tree(), "META[http-equiv=refresh content=0;http://h/]");
 }
 
@@ -157,10 +157,12 @@ TEST_F(TreeBuilder, ObeysAScriptThatNavigates) {
     parse("<p>");
     EXPECT_EQ(page().state, PageState::FirstLayout);
 
+    // The run loop makes the move, as it follows a refresh; what follows the script is not parsed.
     parse("<script>location.assign('http://h/next')</script><meta http-equiv=refresh content=0>");
-    EXPECT_EQ(page().state, PageState::Load);
-    EXPECT_EQ(page().url, "http://h/next");
-    EXPECT_FALSE(page().refresh);
+    ASSERT_TRUE(page().forward);
+    EXPECT_TRUE(page().forward->immediate);
+    EXPECT_EQ(page().forward->way, Forward::Way::Load);
+    EXPECT_EQ(page().forward->url, "http://h/next");
     EXPECT_EQ(pss, nullptr);
 }
 

@@ -6,51 +6,6 @@ namespace {
 
 using Leaving = FreshStartTest;
 
-std::string url_line(const std::string& url) {
-    return "sh echo '" + url + "' >/tmp/vexa_bc\n";
-}
-
-std::string refresh_to(std::string_view target) {
-    return R"(<meta http-equiv="refresh" content=")" + std::string(target) + R"(">)";
-}
-
-// Longer than a circle of refreshes waits between two loads.
-constexpr char kLongerThanAPause[] = "sleep 3500\n";
-
-TEST_F(Leaving, ACircleOfRefreshesIsLeftByEachKeyAndByTheFifo) {
-    serve("self.html", refresh_to("0"));
-    serve("named.html", refresh_to("0;url=named.html"));
-    serve("ping.html", refresh_to("0; url=pong.html"));
-    serve("pong.html", refresh_to("0; url=ping.html"));
-    const std::string elsewhere = serve("elsewhere.html", "elsewhere");
-
-    const struct {
-        const char* key;
-        std::string steps;
-        const char* last_load;  // none: nothing after the circle's pages
-    } ways[] = {
-        {"back", "key back\n", "first.html"},
-        {"home", "key home\n", "start.cgi"},
-        {"fifo", url_line(elsewhere), "elsewhere.html"},
-        {"esc", "key esc\n", nullptr},
-    };
-    for (const char* circle : {"self.html", "named.html", "ping.html"}) {
-        const std::string first = serve("first.html", format("<a href=%s>in</a>", circle));
-        for (const auto& [key, steps, last_load] : ways) {
-            const Playthrough played = play_anew(first, "key enter\n" + steps + kLongerThanAPause);
-            const std::vector<std::string> pages = pages_of(played);
-            const std::string trace = std::string(circle) + " left by " + key;
-            if (last_load) {
-                EXPECT_EQ(pages.back(), last_load) << trace;
-                EXPECT_LT(pages.size(), 6U) << trace;
-            } else {
-                const size_t circle_pages = std::string_view(circle) == "ping.html" ? 2 : 1;
-                EXPECT_EQ(pages.size(), 1 + circle_pages) << trace;
-            }
-        }
-    }
-}
-
 TEST_F(Leaving, TheBoxsOwnPagesStillRefresh) {
     // The way to the preferences, and a page that shows progress, each as the box's own pages do it.
     const std::string progress = serve_cgi("progress.cgi", R"sh(printf 'Content-Type: text/html\n\n'

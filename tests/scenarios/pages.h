@@ -72,6 +72,23 @@ inline bool differ_within(const host::Picture& a, const host::Picture& b, Rect a
     return false;
 }
 
+// A step that has another process send the browser to the URL.
+inline std::string url_line(const std::string& url) {
+    return "sh echo '" + url + "' >/tmp/vexa_bc\n";
+}
+
+inline std::string refresh_to(std::string_view target) {
+    return R"(<meta http-equiv="refresh" content=")" + std::string(target) + R"(">)";
+}
+
+// Longer than a circle of the page's own moves waits between two loads.
+constexpr char kLongerThanAPause[] = "sleep 3500\n";
+
+// The test's web server under a name that is not the box's own.
+inline std::string as_stranger(const std::string& url) {
+    return replace_all(url, "127.0.0.1", "vexa");
+}
+
 // For tests whose runs each start at their own URL, and not where the history of the last run left off.
 class FreshStartTest : public ScenarioTest {
 protected:

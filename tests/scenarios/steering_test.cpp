@@ -12,10 +12,6 @@ std::string command(const std::string& line) {
     return "sh echo '" + line + "' >/tmp/vexa_cgi\n";
 }
 
-std::string url_line(const std::string& line) {
-    return "sh echo '" + line + "' >/tmp/vexa_bc\n";
-}
-
 Size size_of(const host::Picture& picture) {
     return {picture.width, picture.height};
 }

@@ -12,11 +12,6 @@ namespace {
 
 using Strangers = FreshStartTest;
 
-// The test's web server under a name that is not the box's own.
-std::string as_stranger(const std::string& url) {
-    return replace_all(url, "127.0.0.1", "vexa");
-}
-
 constexpr char kFlasher[] = "/bin/fwup";
 constexpr char kOffer[] = "<a href=vexa://clr>clear the selection</a>";
 

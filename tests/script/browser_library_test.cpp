@@ -17,8 +17,12 @@ protected:
         fire_due_timers(page());
     }
 
+    // As from a link that the viewer follows: moves of the page's own, one after another, would be a circle.
     static std::string url_after(std::string_view source) {
-        run(source);
+        {
+            const Turn viewers(*vexa_page, true);
+            run(source);
+        }
         settle();
         return page().url;
     }
