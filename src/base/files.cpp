@@ -155,6 +155,17 @@ bool make_fixed_folder(const std::string& path, mode_t mode) {
 
 Draft::Draft(std::string path, mode_t mode)
     : path_(std::move(path)), draft_path_(path_ + ".XXXXXX"), file_(mkostemp(draft_path_.data(), O_CLOEXEC)) {
+    take_mode(mode);
+}
+
+Draft::Draft(std::string path, std::string draft_path, mode_t mode)
+    : path_(std::move(path)),
+      draft_path_(std::move(draft_path)),
+      file_(open_file(draft_path_, O_WRONLY | O_CREAT | O_EXCL, kOwnerOnly)) {
+    take_mode(mode);
+}
+
+void Draft::take_mode(mode_t mode) {
     if (file_) {
         fchmod(file_.get(), mode);  // a FAT drive refuses, and has no modes anyway
     } else {

@@ -55,6 +55,8 @@ std::optional<std::string> read_file(const std::string& path, size_t limit = SIZ
 class Draft {
 public:
     Draft(std::string path, mode_t mode);
+    // Under a name of the caller's, which must be free.
+    Draft(std::string path, std::string draft_path, mode_t mode);
     Draft(const Draft&) = delete;
     Draft& operator=(const Draft&) = delete;
     ~Draft();  // removes what was not committed, and leaves errno alone
@@ -63,6 +65,8 @@ public:
     bool commit();
 
 private:
+    void take_mode(mode_t mode);
+
     std::string path_;
     std::string draft_path_;
     Descriptor file_;

@@ -7,6 +7,7 @@
 #include "base/url.h"
 #include "services/drive_paths.h"
 #include "services/selection.h"
+#include "services/unfinished_copy.h"
 #include "vexa/vexa.h"
 
 const char* const audio_type[] = {"mp3", "wma", "ogg", "mka", "wav",  "m4a", "mp2", "mpga", "mp1",
@@ -36,8 +37,9 @@ std::string playlist_line(const std::string& playlist, std::string_view song) {
     return convert_slash(song);
 }
 
+// Under a hidden name until it is whole, which a crash leaves for the next paste into the folder to remove.
 FileError write_playlist(const std::string& playlist, const std::vector<ListedItem>& songs) {
-    Draft draft(playlist, kAllAccess);
+    Draft draft(playlist, unfinished_path(parent_of(playlist)), kAllAccess);
     const auto add_to_playlist = [&](const ListedItem& song) {
         return write_all(draft.file(), playlist_line(playlist, song.path) + '\n');
     };

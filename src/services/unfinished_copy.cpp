@@ -31,8 +31,7 @@ std::string unfinished_name() {
 
 }  // namespace
 
-UnfinishedCopy::UnfinishedCopy(const std::string& folder)
-    : path_(file_target_path(folder, unfinished_name())) {
+UnfinishedCopy::UnfinishedCopy(const std::string& folder) : path_(unfinished_path(folder)) {
     remove_last_unfinished();
     replace_file(kNoteFile, path_, kOwnerOnly);
 }
@@ -54,6 +53,10 @@ FileError UnfinishedCopy::finish(const std::string& target) {
     if (!flush_drive(folder)) return copy_failure();
     finished_ = true;
     return FileError::None;
+}
+
+std::string unfinished_path(const std::string& folder) {
+    return file_target_path(folder, unfinished_name());
 }
 
 bool is_unfinished_name(std::string_view name) {

@@ -28,6 +28,8 @@ private:
     bool finished_ = false;
 };
 
+// For anything else that is written into a drive's folder before it takes its name.
+std::string unfinished_path(const std::string& folder);
 bool is_unfinished_name(std::string_view name);
 
 // What copies that were cut short left in the folder.

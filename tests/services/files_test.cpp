@@ -226,6 +226,17 @@ TEST_F(Files, APlaylistIsRelativeWithinItsDrive) {
     EXPECT_FALSE(file_exists(kSelectionFile));
 }
 
+TEST_F(Files, APlaylistCutShortIsHiddenUntilTheNextPasteThereRemovesIt) {
+    plant(kUsb, {{"song.mp3", "s"}});
+    select_items({kUsb + "/song.mp3"});
+    EXPECT_TRUE(killed_in_mid_write(0, [] { operate(MakePlaylist, kSata); }));
+    EXPECT_EQ(hidden_in(kSata).size(), 1U);
+    EXPECT_EQ(tree_of(kSata).size(), 1U);
+
+    EXPECT_THAT(operate(CopyHere, kSata), Succeeds());
+    EXPECT_EQ(tree_of(kSata), (Tree{{"song.mp3", "s"}}));
+}
+
 TEST_F(Files, AnOldPlaylistOutlivesEveryFailure) {
     const MountedDrive full(paths::kDrives + std::string("/USB_DRIVE_C-1"), getpagesize());
     const Tree old = {{"playlist.m3u", "old\n"}};

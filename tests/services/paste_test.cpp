@@ -5,9 +5,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 
-#include <csignal>
 #include <fstream>
 #include <future>
 
@@ -245,20 +243,8 @@ TEST_F(Pasting, ACancelLeavesNoHalfCopy) {
     expect_nothing_moved_to(kSata);
 }
 
-// The write that passes the limit ends the process on the spot, with no clean-up and no core dump.
 void move_until_killed(const std::string& drive, rlim_t largest_file) {
-    const pid_t mover = fork();
-    if (mover == 0) {
-        prctl(PR_SET_DUMPABLE, 0);
-        const rlimit limit = {largest_file, largest_file};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, SIG_DFL);
-        operate(MoveHere, drive);
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(mover, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    EXPECT_TRUE(killed_in_mid_write(largest_file, [&] { operate(MoveHere, drive); }));
 }
 
 TEST_F(Pasting, AProcessKilledInMidMoveLeavesOnlyAHiddenPart) {

@@ -2,9 +2,14 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <functional>
 #include <string>
 
 #include "base/clock.h"
@@ -37,6 +42,23 @@ private:
 
     std::string path_;
 };
+
+// Does the work in a child process that the write passing `largest_file` bytes ends on the spot, with no
+// clean-up and no core dump, as a crash would. Whether it ended so.
+inline bool killed_in_mid_write(rlim_t largest_file, const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        prctl(PR_SET_DUMPABLE, 0);
+        const rlimit limit = {largest_file, largest_file};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_DFL);
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+}
 
 // The reading end of a FIFO.
 class Listener {
