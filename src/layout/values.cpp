@@ -90,6 +90,15 @@ struct LineEnd {
     std::optional<size_t> next_start;  // none after the last line
 };
 
+// The cut between characters nearest before `end` that keeps a syllable whole. A syllable longer than the
+// line is cut where the line is full.
+size_t syllable_cut(std::string_view text, size_t end, Encoding encoding) {
+    for (size_t cut = end; cut > 0; cut += shift_byte(static_cast<int>(cut), text, Step::Back, encoding)) {
+        if (!parts_syllable(text.substr(0, cut), text.substr(cut), encoding)) return cut;
+    }
+    return end;
+}
+
 // Where the line that begins `text` ends. A line break takes a column too, and each byte of a character one.
 // A character is never cut: one that would reach past the columns begins the next line, unless it is the
 // first.
@@ -105,7 +114,7 @@ LineEnd end_of_line(std::string_view text, size_t columns, Encoding encoding) {
         if (is_one_byte && (c == ' ' || breaks_after(c))) break_point = next;
         if (next >= columns) {
             const size_t end = next > columns && i > 0 ? i : next;
-            const size_t length = break_point > 0 ? break_point : end;
+            const size_t length = break_point > 0 ? break_point : syllable_cut(text, end, encoding);
             return {length, length};
         }
         i = next;

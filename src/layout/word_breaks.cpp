@@ -102,6 +102,11 @@ bool breaks_between(std::string_view before, std::string_view after, Encoding en
     return after.empty() || breaks_between(last_kind(before, encoding), after, encoding);
 }
 
+bool parts_syllable(std::string_view before, std::string_view after, Encoding encoding) {
+    if (before.empty() || after.empty()) return false;
+    return kind_of(after, encoding) == Kind::Follows || last_kind(before, encoding) == Kind::Leads;
+}
+
 std::string_view first_run(std::string_view text, Encoding encoding) {
     Kind previous = Kind::Letter;
     for (size_t at = 0; at < text.size(); at = after_character(text, at, encoding)) {

@@ -24,6 +24,10 @@ bool breaks_before(std::string_view character, Encoding encoding);
 // Whether a line may break where one text ends and the next, which may be empty, begins.
 bool breaks_between(std::string_view before, std::string_view after, Encoding encoding);
 
+// Whether a line that is cut between two characters, for want of a place where it may break, would part a
+// letter from a sign of its syllable: a vowel or mark that follows it, or a vowel written before it.
+bool parts_syllable(std::string_view before, std::string_view after, Encoding encoding);
+
 // What the text begins with, up to the first place where it may break. A space belongs to the run after it.
 // Only an empty text has an empty run.
 std::string_view first_run(std::string_view text, Encoding encoding);

@@ -61,6 +61,10 @@ TEST(Values, TextAreaLines) {
         {"ЖёЖё", 1, "Ж|ё|Ж|ё||"},
         {"\xA4\x5B\xA4\x5B\xA4\x5B", 5, "\xA4\x5B\xA4\x5B|\xA4\x5B|", Encoding::Big5},
         {"\xC6\xB8\xEB", 2, "\xC6\xB8|\xEB|", Encoding::Windows1251},
+        // A Thai syllable stays whole where the line can hold it, and is cut where it cannot.
+        {"abcdเกาะ", 13, "abcd|เกาะ|"},
+        {"กกา", 7, "ก|กา|"},
+        {"เกาะ", 7, "เก|าะ|"},
     };
     for (const auto& [text, columns, lines, encoding] : kCases) {
         TextArea area{.text = text};

@@ -58,6 +58,14 @@ TEST_F(Words, ANarrowCellBreaksBetweenWordsInEveryAlphabetAndBetweenIdeographs) 
     });
 }
 
+TEST_F(Words, ATextAreaCutsItsLinesBetweenThaiSyllables) {
+    const auto area = [](std::string_view text) {
+        return in_encoding("utf-8", "<textarea cols=13 rows=3>" + std::string(text) + "</textarea>");
+    };
+    // The line has room for the first letter of the syllable, but not for its vowels.
+    expect_alike({{area("abcdเกาะ"), area("abcd\nเกาะ")}});
+}
+
 TEST_F(Words, ReferencesAndStyleSheetsGiveWhatThePageMeant) {
     // The code page has no copyright sign, and the degree sign is the pair A1 E3.
     const std::string degree = "\xA1\xE3";
