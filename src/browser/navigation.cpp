@@ -7,6 +7,7 @@
 #include "browser/focus.h"
 #include "browser/history.h"
 #include "fetch/cache.h"
+#include "layout/css_matcher.h"
 #include "page/upcalls.h"
 #include "runtime/timers.h"
 #include "script/page_script.h"
@@ -137,6 +138,7 @@ void vexa_free_page(BrowserRecord& browser, PageRecord& page) {
     unfocusatom(browser, page);
     vexa_flush_timer(&page);
     release_layout(page);
+    release_styles(page);
     release_images(page);
     release_document(page);
 

@@ -62,6 +62,7 @@ void hide_extras(ScriptContext& context) {
 ContextOwner seCreateContext(const ContextHooks& hooks) {
     ContextOwner context(new (std::nothrow) ScriptContext{.hooks = hooks});
     if (!context) return {};
+    advance_epoch();
     context->thread = duk_create_heap(allocate, resize, release, context.get(), unguarded_error);
     if (!context->thread) return {};
     context->heap().ms_prevent_count = 1;  // as the browser's mode has it

@@ -171,6 +171,10 @@ void seAbandonRun(ScriptContext& context);
 // Whether the context's last run to end was stopped, by its limits or by seAbandonRun.
 bool seWasStopped(const ScriptContext& context);
 
+// Grows with each run of scripts and each new context, in any of them. While it stands still, what every
+// document holds has changed only by the browser's own hand.
+uint64_t seEpoch();
+
 // How long one run may take, in every context. Tests, which cannot wait for the real limit, set their own.
 std::chrono::milliseconds script_time_limit();
 void set_script_time_limit(std::chrono::milliseconds limit);

@@ -25,6 +25,7 @@ constexpr char kAbandoned[] = "the viewer left the page";
 
 std::atomic<int> time_limit_ms = static_cast<int>(kScriptTime.count());
 ScriptContext* innermost_context = nullptr;
+std::atomic<uint64_t> epoch = 0;
 
 uintptr_t stack_position() {
     return reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
@@ -44,10 +45,19 @@ ScriptContext* running_context() {
     return innermost_context;
 }
 
+void advance_epoch() {
+    epoch.fetch_add(1, std::memory_order_relaxed);
+}
+
+uint64_t seEpoch() {
+    return epoch.load(std::memory_order_relaxed);
+}
+
 Watchdog::Run::Run(ScriptContext& context)
     : watchdog_(context.watchdog),
       outer_(watchdog_.allowance_),
       outer_context_(std::exchange(innermost_context, &context)) {
+    advance_epoch();
     if (!outer_) {
         watchdog_.stack_top_ = stack_position();
         watchdog_.set_memory_limit();

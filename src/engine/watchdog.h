@@ -117,4 +117,7 @@ private:
 // The context of the innermost run; null outside any.
 ScriptContext* running_context();
 
+// For each run and each new context: see seEpoch.
+void advance_epoch();
+
 }  // namespace vexa

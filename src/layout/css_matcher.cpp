@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include "base/text.h"
 #include "layout/render_state.h"
+#include "page/page_record.h"
 
 namespace vexa {
 namespace {
@@ -45,6 +47,21 @@ bool asks_for_class(const CssSelector& selector) {
            !selector.value.empty() && std::ranges::none_of(selector.value, is_blank);
 }
 
+// The rules of the page laid out last. A page whose document is new has a new context, and whatever changes
+// a sheet after the parser is a script: either moves the epoch on.
+struct KeptStyles {
+    const PageRecord* page = nullptr;
+    uint64_t epoch = 0;
+    std::unique_ptr<StyleMatcher> matcher;
+};
+
+KeptStyles kept_styles;
+
+void forget_kept_styles() {
+    kept_styles.page = nullptr;
+    kept_styles.matcher.reset();
+}
+
 // The order in which rules apply.
 bool lighter(const CssRule* one, const CssRule* other) {
     return std::pair(one->weight, one->position) < std::pair(other->weight, other->position);
@@ -58,6 +75,23 @@ void StyleMatcher::use(const Object& document) {
         for (auto& [name, rules] : *index) std::ranges::sort(rules, lighter);
     }
     for (auto& [tag, rules] : by_tag_) std::ranges::sort(rules, lighter);
+}
+
+StyleMatcher& styles_for(const PageRecord& page) {
+    const uint64_t epoch = seEpoch();
+    if (!kept_styles.matcher || kept_styles.page != &page || kept_styles.epoch != epoch) {
+        forget_kept_styles();  // first, so that one share is held and not two
+        kept_styles.matcher = std::make_unique<StyleMatcher>();
+        kept_styles.matcher->use(page.document);
+        kept_styles.page = &page;
+        kept_styles.epoch = epoch;
+    }
+    kept_styles.matcher->start_pass();
+    return *kept_styles.matcher;
+}
+
+void release_styles(const PageRecord& page) {
+    if (kept_styles.page == &page) forget_kept_styles();
 }
 
 void StyleMatcher::add(const CssRule& rule) {
@@ -162,7 +196,7 @@ bool StyleMatcher::passes(const CssSelector& selector, const WalkedNode& node) {
 }
 
 void style_match(RenderState& pass) {
-    for (const CssRule* rule : pass.styles.rules_for(pass.node())) {
+    for (const CssRule* rule : pass.styles->rules_for(pass.node())) {
         // Backwards, so that within a rule the first declaration stands.
         std::for_each(
             rule->declarations.rbegin(), rule->declarations.rend(),

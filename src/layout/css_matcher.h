@@ -4,8 +4,13 @@
 //
 // The rules, and the files that find them, take their memory from kStyleRuleMemory of their own: a sheet that
 // would take more ends with the rules that fit, in the order written.
+//
+// A long sheet costs far more to compile than to match, so the rules of the page laid out last are kept for
+// its next layout, until a script may have changed its sheets. Only one page keeps them at a time, which
+// holds the share to one.
 #pragma once
 
+#include <cstdint>
 #include <memory_resource>
 #include <span>
 #include <string_view>
@@ -17,10 +22,15 @@
 
 namespace vexa {
 
+struct PageRecord;
+
 class StyleMatcher {
 public:
     // Compiles the document's sheets anew.
     void use(const Object& document);
+
+    // For a new layout of the rules already compiled: gives back its budget of steps.
+    void start_pass() { steps_ = Budget(kStepsPerPass); }
 
     // For the compiler. Copies the rule and what it points to, and files it; throws std::bad_alloc, having
     // filed nothing, when the share has no room for it.
@@ -56,6 +66,11 @@ private:
     std::vector<const CssRule*> merged_;
     Budget steps_{kStepsPerPass};
 };
+
+// The rules of the document that the page shows, compiled now or kept from its last layout.
+StyleMatcher& styles_for(const PageRecord& page);
+// When the page's document goes, with its rules if they are kept.
+void release_styles(const PageRecord& page);
 
 // Applies the rules of the pass's current element to its style entry.
 void style_match(RenderState& pass);

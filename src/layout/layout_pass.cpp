@@ -36,7 +36,7 @@ void reset_page(PageRecord& page) {
 
 void begin_walk(RenderState& pass, PageState request) {
     PageRecord& page = pass.page;
-    pass.styles.use(page.document);
+    pass.styles = &styles_for(page);
     if (const auto fragment = after(page.url, "#"); fragment && request >= PageState::RelayoutToTarget) {
         page.layout.first_focus = namepool_find(page, *fragment);
     }

@@ -86,7 +86,7 @@ struct RenderState {
     BrowserRecord& browser;
     PageRecord& page;
     DocumentWalk walk;
-    StyleMatcher styles;
+    StyleMatcher* styles = nullptr;        // from the start of the walk
     std::pmr::vector<StyleEntry> entries;  // one for each node on the walk's path
 
     Atom* open_atom = nullptr;  // the next to be closed; it is already the end of the list

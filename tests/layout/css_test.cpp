@@ -69,6 +69,22 @@ TEST_F(Css, SheetsPastTheirShareEndWithTheRulesThatFit) {
     EXPECT_NE(text("last").text().colour, kRed);
 }
 
+// The rules are kept from one layout to the next, but not past a script that may have changed them, nor past
+// the document.
+TEST_F(Css, KeptRulesFollowWhatScriptsWrite) {
+    const auto colour = [] { return text("x").text().colour; };
+    style("p{color:blue}", "<p>x");
+    lay_out_again("document.styleSheets[0].cssRules[0].style.color = 'red'");
+    EXPECT_EQ(colour(), kRed);
+    page().request(PageState::Relayout);
+    settle();
+    EXPECT_EQ(colour(), kRed);
+    lay_out_again("document.styleSheets[0].cssRules[0].selectorText = 'i'");
+    EXPECT_NE(colour(), kRed);
+    style("i{color:blue} p{color:red}", "<p>x");
+    EXPECT_EQ(colour(), kRed);
+}
+
 TEST_F(Css, WhichDeclarationWins) {
     for (const char* sheet :
          {"#i{color:red} font.c{color:blue} font{color:blue}", ".c{color:blue} [id]{color:red}",
