@@ -87,6 +87,9 @@ bool seInsertItem(const Object& list, int index, int end, const Object& item) {
         return false;
     }
     duk_tval* items = block_of(context, object);
+    // A script that shortened the list's length leaves its old last item past the end, which the move would
+    // overwrite without letting go of it; the items are then put one by one.
+    if (!DUK_TVAL_IS_UNUSED(&items[end])) return false;
     // The item that was at `index` is now in two places, and counted once: the new one takes the first.
     std::memmove(&items[index + 1], &items[index], sizeof(duk_tval) * (end - index));
     DUK_TVAL_SET_OBJECT(&items[index], engine_object(item));
