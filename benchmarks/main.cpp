@@ -43,7 +43,7 @@ PageRecord& page() {
 void stay() {
     vexa_set_state(*vexa_browser, BROWSER_RUN);
     page().state = PageState::Idle;
-    page().refresh.reset();
+    page().forward.reset();
     DialogCloser::start_afresh();
 }
 
