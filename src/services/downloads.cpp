@@ -162,8 +162,16 @@ bool is_whole(int status) {
     return !length || unfinished_bytes() >= *length;
 }
 
+// The listing leaves out a name that begins with a dot, and a paste removes what has one of the box's own
+// hidden names: a file that a URL names so is given the name with its leading dots as underscores.
+std::string shown_name(std::string name) {
+    std::fill_n(name.begin(), std::min(name.find_first_not_of('.'), name.size()), '_');
+    return name;
+}
+
 // Under the first free one of name, name.1, name.2 and so on, each followed by `ending`.
-bool give_name(const std::string& file, const std::string& name, std::string_view ending) {
+bool give_name(const std::string& file, const std::string& wgets_name, std::string_view ending) {
+    const std::string name = shown_name(wgets_name);
     for (int number = 0; number < kNumberedNames; ++number) {
         const std::string numbered = number == 0 ? name : name + '.' + std::to_string(number);
         if (rename_without_replacing(file, paths::kDownloadFolder + ('/' + numbered) + std::string(ending))) {

@@ -129,6 +129,19 @@ TEST_F(Downloads, OneThatEndsWellTakesItsNameAsBefore) {
     EXPECT_THAT(downloaded(), ElementsAre("film.mkv 4", "film.mkv.1 5"));
 }
 
+// wget names the file after the URL's last part, which a stranger's server chooses.
+TEST_F(Downloads, ANameThatBeginsWithADotIsGivenOneThatTheListingShows) {
+    serve_cgi("give.cgi", R"(printf 'Content-Type: application/octet-stream\n\n'
+        printf whole)");
+    for (const std::string name : {".hid", ".vexa-unfinished-abcdefgh"}) {
+        std::filesystem::remove_all(kDownloadFolder);
+        const std::string shown = '_' + name.substr(1);
+        play_anew(serve("offer.html", download_page("give.cgi/" + name)),
+                  kDownloadIt + wait_for(kDownloadFolder + ('/' + shown)) + kNoWgetIsLeft);
+        EXPECT_THAT(downloaded(), ElementsAre(shown + " 5")) << name;
+    }
+}
+
 // The folder in which wget writes a download is on the shared disk, where anybody on the network may put a
 // link; every file found in it is moved out as a part of a download.
 TEST_F(Downloads, ALinkInThePlaceOfTheUnfinishedFolderLeavesTheFolderItLeadsTo) {
