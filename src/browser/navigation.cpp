@@ -108,7 +108,13 @@ void send_page_on(PageRecord& page, Forward forward) {
         return;
     }
     if (forward.way == Forward::Way::Replace || forward.way == Forward::Way::History) record_if_parsed(page);
-    forward.immediate = true;
+    // A page that waits in a circle moves no sooner for asking again, as a timer of its own would.
+    if (page.forward && page.forward->held_up) {
+        forward.due = page.forward->due;
+        forward.held_up = true;
+    } else {
+        forward.immediate = true;
+    }
     page.forward = std::move(forward);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/limits.h"
 #include "scenarios/pages.h"
 
 namespace vexa {
@@ -47,7 +48,8 @@ protected:
 TEST_F(Circles, EachCircleIsLeftByEachKeyAndByTheFifo) {
     serve_circles();
     const std::string elsewhere = serve("elsewhere.html", "elsewhere");
-    // What BACK and ESC do depends on the circle's history and its timers. HOME and the FIFO load the top
+    // Each key comes once the circle has come round and waits. What BACK and ESC do depends on the circle's
+    // history and its timers. HOME and the FIFO load the top
     // page whatever it is, so a circle of scripts and one of a timer show them.
     const struct {
         const char* key;
@@ -67,7 +69,7 @@ TEST_F(Circles, EachCircleIsLeftByEachKeyAndByTheFifo) {
         const std::string first = serve("first.html", format("<a href=%s>in</a>", circle));
         for (const auto& [key, steps, last_load, every_circle] : ways) {
             if (!every_circle && !is_shown_by_few(circle)) continue;
-            const Playthrough played = play_anew(first, "key enter\n" + steps + kLongerThanAPause);
+            const Playthrough played = play_anew(first, "key enter\nsleep 300\n" + steps + kLongerThanAPause);
             const std::vector<std::string> pages = pages_of(played);
             const std::string trace = std::string(circle) + " left by " + key;
             if (last_load) {
@@ -89,14 +91,28 @@ std::vector<long long> answers_of(const std::string& name) {
     return times;
 }
 
+// Loads that a circle held up lie at least its pause apart, less the second that a wait may lose to the
+// clock.
+constexpr long long kLeastMsApart = (kCirclePauseSeconds - 1) * 1000LL;
+
+void expect_spaced(const std::vector<long long>& loads, size_t first_held, const char* circle) {
+    for (size_t at = first_held; at < loads.size(); ++at) {
+        EXPECT_GE(loads[at] - loads[at - 1], kLeastMsApart) << circle << at;
+    }
+}
+
 TEST_F(Circles, AStrangersCircleLoadsOnceIn3SecondsAndAPortalGoesOnAtOnce) {
     serve_noted("there.cgi", R"html(<body onload="location.assign('back.cgi')">there)html");
     serve_noted("back.cgi", R"html(<body onload="history.back()">back)html");
+    serve_noted("timer.cgi",
+                R"html(<script>setInterval("location.assign('timer.cgi')", 50)</script>timer)html");
     serve_noted("portal.cgi", R"html(<script>location.replace('real.cgi')</script>portal)html");
     serve_noted("real.cgi", "real");
-    const std::string first =
-        as_stranger(serve("first.html", "<a href=there.cgi>circle</a> <a href=portal.cgi>portal</a>"));
-    play_anew(first, "key enter\nsleep 10000\nkey back\nkey right enter\n" + std::string(kLongerThanAPause));
+    const std::string first = as_stranger(
+        serve("first.html",
+              "<a href=there.cgi>circle</a> <a href=portal.cgi>portal</a> <a href=timer.cgi>timer</a>"));
+    play_anew(first, "key enter\nsleep 10000\nkey back\nkey right enter\n" + std::string(kLongerThanAPause) +
+                         "key back right\nkey enter\nsleep 10000\nkey back\n");
 
     // The first round goes on at once, as a portal does; after it each load waits.
     std::vector<long long> loads = answers_of("there.cgi");
@@ -105,7 +121,13 @@ TEST_F(Circles, AStrangersCircleLoadsOnceIn3SecondsAndAPortalGoesOnAtOnce) {
     std::ranges::sort(loads);
     ASSERT_GE(loads.size(), 4U);
     EXPECT_LE(loads.size(), 6U);
-    for (size_t at = 2; at < loads.size(); ++at) EXPECT_GE(loads[at] - loads[at - 1], 2000) << at;
+    expect_spaced(loads, 2, "there.cgi");
+
+    // A timer that asks again and again while its page waits brings the load no sooner.
+    const std::vector<long long> timer = answers_of("timer.cgi");
+    EXPECT_GE(timer.size(), 3U);
+    EXPECT_LE(timer.size(), 5U);
+    expect_spaced(timer, 1, "timer.cgi");
 
     const std::vector<long long> portal = answers_of("portal.cgi");
     const std::vector<long long> real = answers_of("real.cgi");
