@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "fetch/documents.h"
 #include "fetch/image_queue.h"
+#include "fetch/waiting.h"
 #include "parser/css_parser.h"
 #include "runtime/events.h"
 #include "script/page_script.h"
@@ -51,11 +52,14 @@ void load_pictures(ParserState& state, const StartTag& tag) {
 }
 
 // Each script and sheet takes a limited time, but a page can have thousands. Once it has kept the viewer
-// waiting for as long as one script may, they can give up the rest of it, as they would a fetch.
+// waiting for as long as one script may, they can give up the rest of it, or leave it for another page, as
+// they would a fetch. The FIFO is read even when no key waits.
 void let_viewer_give_up(ParserState& state) {
     if (Clock::now() - state.began < script_time_limit()) return;
-    while (!state.finished && poll_key(state.browser).type != GR_EVENT_TIMEOUT) {
-        state.finished = cancels_wait(key_of(state.browser.event));
+    bool keys_wait = true;
+    while (!state.finished && keys_wait) {
+        keys_wait = poll_key(state.browser).type != GR_EVENT_TIMEOUT;
+        state.finished = gives_up_wait(state.browser, key_of(state.browser.event));
     }
 }
 

@@ -66,5 +66,30 @@ TEST_F(Leaving, KeysAnswerAtOnceAfterATimerThatHadToBeStopped) {
     }
 }
 
+// Each script stops just short of the watchdog, so that only the keys can end the row of them.
+TEST_F(Leaving, ARowOfSlowScriptsIsLeftByHomeAndByTheFifo) {
+    play_anew("", "shot start");
+    const std::string elsewhere = serve("elsewhere.html", "<body bgcolor=#ff0000>");
+    play_anew(elsewhere, "shot elsewhere");
+    const std::string slow = "<script>var began = Date.now(); while (Date.now() - began < 4900) {}</script>";
+    const std::string page = serve("slow.html", dark_page(repeated(slow, 4) + "after"));
+    const struct {
+        const char* name;
+        std::string leave;
+        const char* shown;
+    } leaves[] = {
+        {"home", "busy key home\n", "start"},
+        {"fifo", "busy " + url_line(elsewhere), "elsewhere"},
+    };
+    for (const auto& [name, leave, shown] : leaves) {
+        // Within two of the scripts: the keys are looked at between them once the page has taken a script's
+        // time.
+        const Playthrough played =
+            play_anew(page, "busy sleep 1000\n" + leave + "busy sleep 11500\nbusy shot left\n");
+        EXPECT_TRUE(shot("left") == shot(shown)) << name;
+        EXPECT_NE(pages_of(played).back(), "slow.html") << name;
+    }
+}
+
 }  // namespace
 }  // namespace vexa
