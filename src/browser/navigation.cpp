@@ -56,6 +56,7 @@ void release_document(PageRecord& page) {
     page.media_lists = {};
     page.loaded_scripts.clear();
     page.timers_refused = false;
+    page.handlers_refused = false;
     javascript_cleanup(page);
 }
 

@@ -160,7 +160,8 @@ struct PageRecord {
     Object document;
     std::string written;  // by scripts, for the parser to read next
     std::vector<LoadedScript> loaded_scripts;
-    bool timers_refused = false;  // the watchdog had to stop the code of one of them
+    bool timers_refused = false;    // the watchdog had to stop the code of one of them
+    bool handlers_refused = false;  // the watchdog had to stop one of the event handlers
     std::list<ImageRecord> images;
     std::unordered_map<const ScriptObject*, ImageRecord*> image_of_holder;  // the last of each holder's
     ImageRecord* background = nullptr;                                      // one of `images`

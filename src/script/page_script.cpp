@@ -38,8 +38,14 @@ void javascript_run_file(PageRecord& page, const std::string& path) {
     if (page.script && !path.empty()) seEvalFile(*page.script, path);
 }
 
+// A handler that had to be stopped once would be stopped again on each key that fires it, after the whole of
+// a script's time. A page can give each of its elements a handler of its own, so it is the page that loses
+// its handlers, for as long as its document lasts, as it loses its timers.
 HandlerResult execBrowserEventHandler(PageRecord& page, const Object& element, Attr event) {
-    const Outcome outcome = seCallFunction(handler_of(element, event), element);
+    const Object handler = handler_of(element, event);
+    if (!handler || page.handlers_refused) return HandlerResult::NotRun;
+    const Outcome outcome = seCallFunction(handler, element);
+    if (page.script && seWasStopped(*page.script)) page.handlers_refused = true;
     if (outcome == Outcome::Failed) return HandlerResult::NotRun;
     page.request(PageState::Relayout);
     return outcome == Outcome::ReturnedFalse ? HandlerResult::Vetoed : HandlerResult::Ran;

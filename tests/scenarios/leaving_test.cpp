@@ -39,29 +39,39 @@ TEST_F(Leaving, EndlessDialogsEndWithTheirScriptOnHomeAndBack) {
     }
 }
 
-TEST_F(Leaving, KeysAnswerAtOnceAfterATimerThatHadToBeStopped) {
+// A link of the page's rows, each with the handler, if any.
+std::string rows_with(std::string_view handler) {
     std::string links;
-    for (int row = 0; row < 8; ++row) links += format("<a href=row%d.html>row %d</a><br>", row, row);
-    serve("row7.html", "<body bgcolor=#ff0000>");
-    const char* const runaways[] = {
-        "setInterval('while (1) {}', 10);",
-        // Code that is new each time, set by a timer that is not stopped itself.
-        R"js(n = 0; setInterval("n++; setTimeout('while (1) {} /*' + n + '*/', 0)", 100);)js",
-    };
-    for (const char* runaway : runaways) {
-        const std::string page =
-            serve("busy.html", dark_page(format("<script>%s</script>", runaway) + links));
+    for (int row = 0; row < 8; ++row) {
+        links += format("<a href=row%d.html %s>row %d</a><br>", row, std::string(handler).c_str(), row);
+    }
+    return links;
+}
 
-        // The first step is played before the runaway first fires, and the second after the watchdog has
-        // stopped it. The keys after it come when the timers would be due again, and each would wait seconds.
+TEST_F(Leaving, KeysAnswerAtOnceAfterCodeThatHadToBeStopped) {
+    serve("row7.html", "<body bgcolor=#ff0000>");
+    const std::string runaways[] = {
+        "<script>setInterval('while (1) {}', 10);</script>" + rows_with(""),
+        // Code that is new each time, set by a timer that is not stopped itself.
+        R"js(<script>n = 0; setInterval("n++; setTimeout('while (1) {} /*' + n + '*/', 0)", 100);</script>)js" +
+            rows_with(""),
+        // Handlers that every key fires, each of its own link.
+        rows_with("onfocus='while (1) {}'"),
+        rows_with("onblur='while (1) {}'"),
+    };
+    for (const std::string& runaway : runaways) {
+        const std::string page = serve("busy.html", dark_page(runaway));
+
+        // The first key makes a handler run away, and the step after it waits until the watchdog has stopped
+        // that or a timer. The keys after it come when the code would run again, and each would wait seconds.
+        const std::string stopped = "sleep 400\nkey down\nsleep 1\n";
         const Playthrough played =
-            play_anew(page, "sleep 400\nkey down\n" + repeated("busy sleep 50\nbusy key down\n", 6) +
+            play_anew(page, stopped + repeated("busy sleep 50\nbusy key down\n", 6) +
                                 "busy sleep 50\nbusy key enter\nbusy sleep 1500\nbusy shot after\n");
         EXPECT_EQ(middle(shot("after")), kRed) << runaway;
         EXPECT_EQ(pages_of(played).back(), "row7.html") << runaway;
 
-        play_anew(page,
-                  "sleep 400\nkey down\nbusy sleep 50\nbusy key home\nbusy sleep 1500\nbusy shot home\n");
+        play_anew(page, stopped + "busy sleep 50\nbusy key home\nbusy sleep 1500\nbusy shot home\n");
         EXPECT_NE(middle(shot("home")), kNavy) << runaway << ": the page is still shown";
     }
 }
