@@ -102,6 +102,19 @@ TEST_F(Downloads, OneThatEndsShortIsKeptAsIncompleteAndSaysSo) {
     EXPECT_THAT(downloaded(), ElementsAre("dies.bin.1.incomplete 20000000", "dies.bin.incomplete 14"));
 }
 
+// The server answers wget's retry for the rest with "416 Range Not Satisfiable", and wget ends with status 0.
+TEST_F(Downloads, OneThatWgetTakesForWholeThoughItIsShortIsKeptAsIncomplete) {
+    serve_cgi("dies.cgi", R"(if [ -n "$HTTP_RANGE" ]; then
+            printf 'Status: 416 Requested Range Not Satisfiable\n\n'
+            exit
+        fi
+        printf 'Content-Type: application/octet-stream\nContent-Length: 50000000\n\n'
+        head -c 20000000 /dev/zero)");
+    play_anew(serve("offer.html", download_page("dies.cgi/dies.bin")),
+              kDownloadIt + wait_for("/share/Download/dies.bin.incomplete") + kNoWgetIsLeft);
+    EXPECT_THAT(downloaded(), ElementsAre("dies.bin.incomplete 20000000"));
+}
+
 TEST_F(Downloads, OneCutShortByAPowerCutIsKeptAsIncompleteAtTheNextStart) {
     serve_cgi("slow.cgi", R"(printf 'Content-Type: application/octet-stream\nContent-Length: 200000000\n\n'
         head -c 4000000 /dev/zero
