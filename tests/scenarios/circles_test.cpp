@@ -85,7 +85,8 @@ TEST_F(Circles, EachCircleIsLeftByEachKeyAndByTheFifo) {
 // The times of a CGI's answers, in milliseconds.
 std::vector<long long> answers_of(const std::string& name) {
     std::vector<long long> times;
-    for (const std::string_view line : split(file_text("/tmp/" + name), '\n')) {
+    const std::string text = file_text("/tmp/" + name);
+    for (const std::string_view line : split(text, '\n')) {
         if (!line.empty()) times.push_back(std::stoll(std::string(line)));
     }
     return times;
