@@ -294,8 +294,8 @@ TEST_F(Pasting, ASourceThatShrinksFailsTheMove) {
     EXPECT_EQ(tree_of(kUsb).size(), album.size());
 }
 
-// The film has been copied when the others write to it: what they wrote stays, beside the copy of what was
-// there.
+// The film's copy has begun when the others write to it: what they wrote stays, beside a copy that may or may
+// not have read it yet.
 TEST_F(Pasting, WhatArrivesOrChangesDuringAMoveStaysSelectedAsIfItsCopyHadFailed) {
     put_file(kUsb + "/album/z", "");  // is across before the film
     std::string written = film;
@@ -308,11 +308,10 @@ TEST_F(Pasting, WhatArrivesOrChangesDuringAMoveStaysSelectedAsIfItsCopyHadFailed
     EXPECT_THAT(move_album(kSata, write_more), Says(file_invalid_source));
     EXPECT_TRUE(tree_of(kUsb) ==
                 (Tree{{"album/", ""}, {"album/film", written}, {"album/new", "n"}, {"album/z", "grown"}}));
-    EXPECT_TRUE(tree_of(kSata) == (Tree{{"album/", ""},
-                                        {"album/cover", "c"},
-                                        {"album/empty", ""},
-                                        {"album/film", film},
-                                        {"album/z", ""}}));
+    Tree copied = tree_of(kSata);
+    EXPECT_TRUE(copied["album/film"] == film || copied["album/film"] == written);
+    copied.erase("album/film");
+    EXPECT_TRUE(copied == (Tree{{"album/", ""}, {"album/cover", "c"}, {"album/empty", ""}, {"album/z", ""}}));
     EXPECT_THAT(selection(), ElementsAre(kUsb + "/album/"));
 }
 
