@@ -37,10 +37,16 @@ const std::string kFilmContent(64 * kMebibyte, 'f');
 
 constexpr char kHostStopped[] = "/tmp/host-stopped";
 
-// Without starting a program, which would give the host time to go on.
+// Without starting a program, which would give the host time to go on. An emulator runs it under a name of
+// its own, with the host's path among its arguments.
 pid_t pid_of_host() {
     for (const auto& process : fs::directory_iterator("/proc")) {
-        if (file_text(process.path() / "comm") == "vexa-host\n") return std::stoi(process.path().filename());
+        const std::string number = process.path().filename();
+        if (!is_digit(number.front())) continue;
+        const std::string arguments = file_text(process.path() / "cmdline");
+        for (const std::string_view argument : split(arguments, '\0')) {
+            if (fs::path(argument).filename() == "vexa-host") return std::stoi(number);
+        }
     }
     return 0;
 }
@@ -55,15 +61,19 @@ pid_t pid_of_host() {
         pollfd written = {.fd = events.get(), .events = POLLIN};
         constexpr int kGenerousWait = 30'000;
         ASSERT_EQ(poll(&written, 1, kGenerousWait), 1) << "the host wrote nothing";
-        ASSERT_EQ(kill(pid_of_host(), SIGSTOP), 0);
-        put_file(kHostStopped, "");
+        const pid_t host = pid_of_host();
+        ASSERT_GT(host, 0);
+        ASSERT_EQ(kill(host, SIGSTOP), 0);
+        put_file(kHostStopped, std::to_string(host));
     });
 }
 
-// A step that runs `commands` in the background once the host has been stopped, while the steps go on.
+// A step that runs `commands` in the background once the host has been stopped, while the steps go on. They
+// find the host's process in $host.
 std::string once_host_stopped(const std::string& commands) {
-    return "sh (timeout 30 sh -c 'until [ -e /tmp/host-stopped ]; do sleep 0.01; done' && " + commands +
-           ") >/dev/null 2>&1 &\n";
+    const std::string stopped = kHostStopped;
+    return "sh (timeout 30 sh -c 'until [ -s " + stopped + " ]; do sleep 0.01; done' && host=$(cat " +
+           stopped + ") && " + commands + ") >/dev/null 2>&1 &\n";
 }
 
 // To the second drive with the first item selected, where the page is shot before the menu moves the item.
@@ -207,9 +217,9 @@ TEST_F(BoxPages, AFileWrittenToWhileItIsMovedStaysAndIsToldAsAFailedCopy) {
     shoot_a_failed_move("failed");
     put_file(kFilm, kFilmContent);
     const auto stopped = stop_host_once_written_in(kSecondDrive);
-    play(kDriveUrl, once_host_stopped("dd if=/dev/zero of=" + kFilm +
-                                      " bs=1M count=1 conv=notrunc; kill -CONT $(pidof vexa-host)") +
-                        move_steps() + "shot changed\nkey enter");
+    play(kDriveUrl,
+         once_host_stopped("dd if=/dev/zero of=" + kFilm + " bs=1M count=1 conv=notrunc; kill -CONT $host") +
+             move_steps() + "shot changed\nkey enter");
     stopped.wait();
 
     EXPECT_TRUE(shot("changed") == shot("failed"));
@@ -223,9 +233,9 @@ TEST_F(BoxPages, AFileWrittenToWhileItIsMovedStaysAndIsToldAsAFailedCopy) {
 TEST_F(BoxPages, AMoveThatTheHostDiedInLeavesNothingToSeeAndGoesAtTheNextTry) {
     put_file(kFilm, kFilmContent);
     const auto stopped = stop_host_once_written_in(kSecondDrive);
-    const Playthrough killed = try_to_play(
-        kDriveUrl, once_host_stopped("ls -A " + kSecondDrive + " >/tmp/moving; kill -9 $(pidof vexa-host)") +
-                       move_steps() + "shot never\n");
+    const Playthrough killed =
+        try_to_play(kDriveUrl, once_host_stopped("ls -A " + kSecondDrive + " >/tmp/moving; kill -9 $host") +
+                                   move_steps() + "shot never\n");
     stopped.wait();
     ASSERT_NE(killed.status, 0);
     EXPECT_THAT(file_text("/tmp/moving"), testing::StartsWith(".vexa-unfinished-"));
