@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include "base/files.h"
+#include "base/text.h"
 #include "browser/lifecycle.h"
 #include "browser/run_loop.h"
 #include "dialog_closer.h"
@@ -25,6 +27,11 @@ namespace vexa {
 namespace {
 
 constexpr char kPagesFolder[] = "/pages";
+
+// The menu behind a sheet of short rules that match nothing on it, made here rather than kept as 4 MB of
+// source: its cost is what the rules add to the menu's.
+constexpr int kUnusedRules = 200'000;
+constexpr char kRulesPage[] = "/tmp/rules.html";
 
 // The second takes the focus back to where the first found it.
 using KeyPair = std::array<RemoteKey, 2>;
@@ -130,8 +137,19 @@ void add(const std::string& name, void (*measure)(benchmark::State&, const Argum
         ->Unit(benchmark::kMillisecond);
 }
 
+bool make_rules_page() {
+    std::string page = read_file(std::string(kPagesFolder) + "/menu.html").value_or("");
+    const size_t sheet = page.find("<style>");
+    if (sheet == std::string::npos) return false;
+    std::string rules = "<style>\n";
+    for (int rule = 0; rule < kUnusedRules; ++rule) rules += format(".c%d{color:red}\n", rule);
+    page.insert(sheet, rules + "</style>\n");
+    return replace_file(kRulesPage, page);
+}
+
 void add_benchmarks() {
     std::set<std::filesystem::path> files;
+    if (make_rules_page()) files.insert(kRulesPage);
     for (const auto& entry : std::filesystem::directory_iterator(kPagesFolder)) {
         if (entry.path().extension() == ".html" && entry.is_regular_file()) files.insert(entry.path());
     }
