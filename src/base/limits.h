@@ -12,6 +12,11 @@
 
 namespace vexa {
 
+// The whole box, as the device's kernel counts it: the host with the library (kBoxMemory), what the browser
+// keeps on the RAM disk that /tmp is (kRamDiskShare), and the programs it runs while they run
+// (kChildrenMemory), together.
+constexpr size_t kBoxTotal = 96 * kMebibyte;
+
 // Memory. The host and the library together stay under kBoxMemory at their peak, on any page. The shares
 // below are what one page may make on top of what the box needs with no page at all; they add up to less
 // than kBoxMemory, which leaves room for the host, DirectFB, the fonts and the screen's surfaces.
@@ -47,6 +52,14 @@ constexpr size_t kDownloadLogTail = 64 * kKibibyte;  // of wget's log, for the l
 // aside for it, as its file-size limit, and is given more as it writes while there is room; so the bound
 // holds to the byte, and only the cookie jar that every fetch shares lies outside it.
 constexpr size_t kFetchedPictures = 32 * kMebibyte;
+
+// The RAM disk. All that the browser writes to /tmp (the document being fetched, the pictures' files, the
+// cookie jar, its lists and drafts) takes at most kRamDiskShare of it, in at most kRamDiskFiles files. A file
+// costs what it takes there: its size rounded up to the page, and its entry.
+constexpr size_t kRamDiskShare = 24 * kMebibyte;
+constexpr size_t kRamDiskFiles = 2048;
+// The programs that the browser runs at once, the wget children above all, in what they hold of their own.
+constexpr size_t kChildrenMemory = kBoxTotal - kBoxMemory - kRamDiskShare;
 
 // Work. A page can heap thousands of atoms on one spot, and scripts can list one sheet, rule or text any
 // number of times; once a pass has done this much, the rest is left out.
