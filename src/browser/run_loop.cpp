@@ -108,7 +108,7 @@ void follow_forward(const BrowserContext& context, PageRecord& page) {
     make_move(page, *std::exchange(page.forward, std::nullopt));
 }
 
-void lay_out(BrowserRecord& browser, PageRecord& page) {
+void lay_out_and_show(BrowserRecord& browser, PageRecord& page) {
     browser.context->current_page = &page;
     hide_busy_ring();
     for (int pass = 0; pass < kLayoutsInARow && wants_layout(page); ++pass) {
@@ -138,7 +138,7 @@ Progress run_page(BrowserRecord& browser, PageRecord& page) {
     } else if (page.state == PageState::StopBrowser) {
         vexa_set_state(browser, BROWSER_STOP);
     } else if (wants_layout(page)) {
-        lay_out(browser, page);
+        lay_out_and_show(browser, page);
     } else if (page.state == PageState::Idle) {
         if (&page == context.current_page && scroll_marquee(context, page)) ShowPage(browser);
         const auto idle = [&](PageRecord& frame) { return run_page(browser, frame) == Progress::Idle; };

@@ -5,7 +5,7 @@
 #include "base/limits.h"
 #include "graphics/bmp.h"
 #include "graphics/gif.h"
-#include "graphics/image_header.h"
+#include "graphics/picture_header.h"
 #include "graphics/jpeg.h"
 #include "graphics/picture_file.h"
 #include "graphics/pixels.h"

@@ -11,7 +11,7 @@
 
 #include "base/colour.h"
 #include "base/limits.h"
-#include "graphics/image_header.h"
+#include "graphics/picture_header.h"
 #include "graphics/shrinker.h"
 
 namespace vexa {

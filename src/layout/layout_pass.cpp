@@ -122,7 +122,7 @@ bool keep_view_on_document(PageRecord& page) {
 }
 
 // Returns the URLs of the scripts whose source has changed.
-std::vector<std::string> lay_out(BrowserRecord& browser, PageRecord& page, PageState request) {
+std::vector<std::string> build_layout(BrowserRecord& browser, PageRecord& page, PageState request) {
     ViewerState viewer;
     viewer.take_from(page);
     reset_page(page);
@@ -167,7 +167,7 @@ void renderpage(BrowserRecord& browser, PageRecord& page) {
     if (!page.document) return;
     const PageState request = std::exchange(page.state, PageState::LayingOut);
     const bool focus_showed = page.focused && page.shows(page.focus_rect);
-    const std::vector<std::string> changed_scripts = lay_out(browser, page, request);
+    const std::vector<std::string> changed_scripts = build_layout(browser, page, request);
     if (page.state == PageState::LayingOut) page.state = PageState::Idle;
 
     // Only now may scripts run: they can open a dialog, which paints the page, or change the tree.

@@ -1,4 +1,4 @@
-#include "graphics/image_header.h"
+#include "graphics/picture_header.h"
 
 #include <algorithm>
 #include <climits>
