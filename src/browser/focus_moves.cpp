@@ -84,7 +84,7 @@ std::optional<Atom*> travel(BrowserRecord& browser, PageRecord& page, Atom* next
             if (!next) return next;
             if (follows_on_focus(page, *next)) {
                 sendlink(browser, page, *next);
-                if (page.state >= PageState::RelayoutToTarget) return std::nullopt;
+                if (starts_afresh(page.state)) return std::nullopt;
             }
         }
         Atom* redirect = next->link ? if_usable(box_of(next->link->focus_redirect)) : nullptr;

@@ -42,7 +42,7 @@ bool advance(BrowserRecord& browser, BrowserState next) {
 }
 
 bool wants_layout(const PageRecord& page) {
-    return page.state >= PageState::Relayout && page.state <= PageState::FirstLayout;
+    return asks_for_layout(page.state);
 }
 
 void release_for_load(BrowserRecord& browser, PageRecord& page) {
@@ -91,7 +91,7 @@ void lead_on(ForwardChain& chain, const std::string& target) {
 }
 
 void follow_forward(const BrowserContext& context, PageRecord& page) {
-    if (!page.forward || context.current_page->internal || page.state >= PageState::Load) return;
+    if (!page.forward || context.current_page->internal || is_leaving(page.state)) return;
     if (page.chain.ended && page.chain.stands_at(page.url)) {
         page.forward.reset();
         return;

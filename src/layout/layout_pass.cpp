@@ -37,7 +37,7 @@ void reset_page(PageRecord& page) {
 void begin_walk(RenderState& pass, PageState request) {
     PageRecord& page = pass.page;
     pass.styles = &styles_for(page);
-    if (const auto fragment = after(page.url, "#"); fragment && request >= PageState::RelayoutToTarget) {
+    if (const auto fragment = after(page.url, "#"); fragment && starts_afresh(request)) {
         page.layout.first_focus = namepool_find(page, *fragment);
     }
 
@@ -154,7 +154,7 @@ void choose_focus(BrowserRecord& browser, PageRecord& page, PageState request, b
 }
 
 void run_changed_script(BrowserRecord& browser, PageRecord& page, std::string_view url) {
-    if (page.state >= PageState::Load) return;
+    if (is_leaving(page.state)) return;
     if (const auto file = vexa_load_misc(browser, url, page.base_url).file) {
         javascript_run_file(page, *file);
         page.request(PageState::Relayout);

@@ -34,6 +34,25 @@ enum class PageState : uint8_t {
     StopBrowser = 7,
 };
 
+// The questions that the order of the states answers, so that the order is relied on here alone.
+// A load or a stop is on its way: the page as it is will not be shown again.
+constexpr bool is_leaving(PageState state) {
+    return state >= PageState::Load;
+}
+// The page will be shown anew from its top or its '#' target, or left. Either way what it shows now goes,
+// so nothing more is done to it: no timer fires, and a focus that travels stops.
+constexpr bool starts_afresh(PageState state) {
+    return state >= PageState::RelayoutToTarget;
+}
+// A layout is asked for and not begun.
+constexpr bool asks_for_layout(PageState state) {
+    return state >= PageState::Relayout && state <= PageState::FirstLayout;
+}
+// Whether asking for `wanted` adds anything to what `state` already asks.
+constexpr bool asks_more_than(PageState wanted, PageState state) {
+    return wanted > state;
+}
+
 struct LoadFlags {
     bool post = false;
     bool no_cache = false;
@@ -185,7 +204,7 @@ struct PageRecord {
     Point focus_pixmap_place;
 
     void request(PageState wanted) {
-        if (state < wanted) state = wanted;
+        if (asks_more_than(wanted, state)) state = wanted;
     }
 
     const Link* focused_link() const { return focused ? focused->link : nullptr; }

@@ -34,7 +34,7 @@ TimerId last_id = kNoTimer;
 void fire(TimerId id, PageRecord& page) {
     const std::shared_ptr<TimerRecord> timer = timers.at(id);  // kept, should the callback delete it
     timer->state = TimerState::Firing;
-    if (timer->callback && page.state < PageState::RelayoutToTarget) timer->callback(page);
+    if (timer->callback && !starts_afresh(page.state)) timer->callback(page);
     if (timer->state != TimerState::Firing) return;  // the callback has armed it anew
     if (timer->period != 0) {
         timer->arm(timer->period);

@@ -53,7 +53,7 @@ std::optional<TimerId> set_script_timer(PageRecord& page, std::string code, int3
 // the keys would wait for it. A page can make its code new each time, or set it from another timer, so it is
 // the page that loses its timers, and it sets no more for as long as its document lasts.
 void javascript_timer_callback(PageRecord& page, std::string_view code) {
-    if (page.state > PageState::Relayout) return;
+    if (starts_afresh(page.state)) return;
     page.request(PageState::Relayout);
     {
         const Turn pages_own(*vexa_page, false);
