@@ -39,6 +39,18 @@ size_t host_start(std::string_view url) {
     return rest ? url.size() - skip_leading(*rest, "/").size() : 0;
 }
 
+// The scheme, the host and the port, up to the path, the query or the fragment.
+std::string_view server_of(std::string_view url) {
+    return url.substr(0, url.find_first_of("/?#", host_start(url)));
+}
+
+// The host of a server, under any port; nothing if more than a port follows it.
+std::optional<std::string_view> host_of(std::string_view server) {
+    const std::string_view host_and_port = server.substr(host_start(server));
+    if (!skip_leading(after(host_and_port, ":").value_or(""), kDigits).empty()) return std::nullopt;
+    return before(host_and_port, ":");
+}
+
 std::string with_fragment(std::string_view document_url, std::string_view fragment) {
     std::string result(before(document_url, "#"));
     if (result.find('/', kLongestNetworkPrefix.size()) == kNotFound) result += '/';
@@ -145,9 +157,16 @@ std::string_view file_url_path(std::string_view url) {
 }
 
 bool names_own_server(std::string_view url) {
-    const std::string_view server = url.substr(0, url.find_first_of("/?#", host_start(url)));
+    const std::string_view server = server_of(url);
     return std::ranges::any_of(kOwnServers,
                                [&](std::string_view own) { return equals_ignoring_case(server, own); });
+}
+
+bool names_the_box(std::string_view url) {
+    const std::optional<std::string_view> host = host_of(server_of(url));
+    return host && std::ranges::any_of(kOwnServers, [&](std::string_view own) {
+               return equals_ignoring_case(*host, host_of(own).value_or(""));
+           });
 }
 
 }  // namespace vexa

@@ -36,5 +36,7 @@ std::string_view file_url_path(std::string_view url);
 // Whether the URL is of one of the box's own web servers, by its name alone. Where a name leads is for
 // `is_own_server` to say.
 bool names_own_server(std::string_view url);
+// Whether the URL is of this machine under a name of one of those servers, on any port.
+bool names_the_box(std::string_view url);
 
 }  // namespace vexa

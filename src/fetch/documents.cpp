@@ -19,9 +19,7 @@ namespace {
 
 // A host with a name, other than the box itself. Hosts given by number are taken to be near by.
 bool is_on_internet(std::string_view url) {
-    if (!consume(url, kHttpScheme) || url.starts_with("localhost") || url.starts_with("127.0.0.1")) {
-        return false;
-    }
+    if (names_the_box(url) || !consume(url, kHttpScheme)) return false;
     return url.starts_with('/') || !skip_leading(before(url, "/"), "0123456789.:").empty();
 }
 

@@ -20,7 +20,7 @@ namespace {
 using namespace situation;
 
 constexpr char kMaintenancePage[] = "file:///opt/zeruvavu/default/maintenance.html";
-constexpr char kScanResultPage[] = "http://localhost:8883/disk_utils.cgi?pgIndeX=3";
+constexpr char kScanResultPage[] = VEXA_WEB_SERVER "/disk_utils.cgi?pgIndeX=3";
 constexpr char kDriveListPage[] = VEXA_WEB_SERVER "/start.cgi?list";
 constexpr char kMetadataPage[] = "/imdb_1.8/main.php";
 

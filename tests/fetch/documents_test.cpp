@@ -108,6 +108,9 @@ TEST_F(Documents, WhereTheDocumentCameFromDecidesTrustAndTheWaitForPictures) {
         {"http://localhost/x", false, false},
         {"http://10.0.0.5:8080/x", false, false},
         {"http://h/x", false, true},
+        // Near by is asked of the same names as the box's own servers, with no regard to case or port.
+        {"http://LOCALHOST.Drives/x", false, false},
+        {"http://localhost.h/x", false, true},
         {"http://localhost.images:8883/sd/a.html", true, false},
         // The drives' server lists a folder itself, and hands on a file as it lies there.
         {"http://localhost.drives:8883/USB_DRIVE_1/", true, false},

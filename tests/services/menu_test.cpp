@@ -243,7 +243,7 @@ TEST_F(Menu, AScanTakesItsDriveFromThePageAndLeadsToTheResult) {
     page().url = "http://localhost:8883/disk_utils.cgi?mntdev=sdb1&mntpt=SATA_DISK_B-1&mntfs=none";
     command("sca");
     EXPECT_EQ(calls_of("e2fsck").at(0).back(), "/dev/sdb1");
-    EXPECT_EQ(page().url, "http://localhost:8883/disk_utils.cgi?pgIndeX=3");
+    EXPECT_EQ(page().url, paths::kWebServerUrl + std::string("/disk_utils.cgi?pgIndeX=3"));
 }
 
 class Removal : public Menu {
