@@ -1,6 +1,8 @@
 // Places on the device that more than one folder knows.
 #pragma once
 
+#include <string_view>
+
 namespace vexa::paths {
 
 constexpr char kUrlFifo[] = "/tmp/vexa_bc";
@@ -23,6 +25,14 @@ constexpr char kDrivesUrl[] = "http://localhost.drives:8883";
 #define VEXA_WEB_SERVER "http://127.0.0.1:8883"
 constexpr char kWebServerUrl[] = VEXA_WEB_SERVER;
 constexpr char kStartPageUrl[] = VEXA_WEB_SERVER "/start.cgi";
+
+// The box's own web servers, under every name that they answer to.
+constexpr std::string_view kOwnServers[] = {
+    kWebServerUrl,
+    "http://localhost:8883",
+    kDrivesUrl,
+    "http://localhost.images:8883",
+};
 
 constexpr char kCommandScheme[] = "vexa://";
 

@@ -16,13 +16,6 @@ constexpr std::string_view kSchemeEnd = "://";
 constexpr std::string_view kLongestNetworkPrefix = "https://";
 constexpr std::string_view kSeparators = "/\\";
 
-constexpr std::string_view kOwnServers[] = {
-    paths::kWebServerUrl,
-    "http://localhost:8883",
-    paths::kDrivesUrl,
-    "http://localhost.images:8883",
-};
-
 bool is_absolute(std::string_view url) {
     const size_t colon = url.find(':');
     return colon >= kShortestScheme && colon <= kLongestScheme && url.find('/') == colon + 1;
@@ -158,13 +151,13 @@ std::string_view file_url_path(std::string_view url) {
 
 bool names_own_server(std::string_view url) {
     const std::string_view server = server_of(url);
-    return std::ranges::any_of(kOwnServers,
+    return std::ranges::any_of(paths::kOwnServers,
                                [&](std::string_view own) { return equals_ignoring_case(server, own); });
 }
 
 bool names_the_box(std::string_view url) {
     const std::optional<std::string_view> host = host_of(server_of(url));
-    return host && std::ranges::any_of(kOwnServers, [&](std::string_view own) {
+    return host && std::ranges::any_of(paths::kOwnServers, [&](std::string_view own) {
                return equals_ignoring_case(*host, host_of(own).value_or(""));
            });
 }

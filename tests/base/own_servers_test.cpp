@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/paths.h"
+#include "base/text.h"
 #include "support/box.h"
 
 namespace vexa {
@@ -28,6 +30,17 @@ TEST(OwnServers, ANameCountsOnlyWhereEveryLineLeadsItToThisMachine) {
     put_file("/etc/hosts", "");
     EXPECT_FALSE(is_own_server("http://localhost:8883/"));
     EXPECT_TRUE(is_own_server("http://127.0.0.1:8883/"));
+}
+
+TEST(OwnServers, EachOfTheListIsOwnWhereItsNameLeadsHereAndOnlyThere) {
+    for (const std::string_view server : paths::kOwnServers) {
+        const std::string host(before(after(server, "://").value_or(""), ":"));
+        const std::string url = std::string(server) + "/";
+        put_file("/etc/hosts", "127.0.0.1 " + host + "\n");
+        EXPECT_TRUE(is_own_server(url)) << url;
+        put_file("/etc/hosts", "10.0.0.5 " + host + "\n");
+        EXPECT_EQ(is_own_server(url), host == "127.0.0.1") << url;
+    }
 }
 
 }  // namespace
