@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,11 @@ struct OpenTable {
 
     int row_count() const { return static_cast<int>(layout->row_heights.size()); }
 };
+
+// A row's number is kept in these, the row after the last one included.
+static_assert(kMaxTableRows < std::numeric_limits<decltype(OpenTable::free_from_row)::value_type>::max());
+static_assert(kMaxTableRows < std::numeric_limits<decltype(Cell::row)>::max());
+static_assert(kMaxTableColumns < std::numeric_limits<decltype(Cell::column)>::max());
 
 struct RenderState {
     RenderState(BrowserRecord& owner, PageRecord& laid_out)

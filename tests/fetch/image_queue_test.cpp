@@ -39,13 +39,15 @@ protected:
 };
 
 TEST_F(ImageFetching, RunsALimitedNumberAtOnceAndWaitsForAll) {
-    for (int number = 0; number < 40; ++number) request(format("http://h/%d", number));
+    for (size_t number = 0; number < ImageThread::kMaxChildren + 11; ++number) {
+        request(format("http://h/%zu", number));
+    }
     ASSERT_TRUE(eventually([] { return fetch_count() >= ImageThread::kMaxChildren; }));
     queue({RemoteKey::Escape});
     vexa_load_update(browser(), page());
     EXPECT_TRUE(page().load_flags.skip_image_wait);
     EXPECT_EQ(page().state, PageState::Idle);
-    EXPECT_EQ(fetch_count(), 29U);
+    EXPECT_EQ(fetch_count(), ImageThread::kMaxChildren);
 
     open_gate();
     page().load_flags = {};

@@ -86,11 +86,14 @@ TEST_F(TableMeasures, WidthsAskedFor) {
     EXPECT_EQ(widths(&TableColumn::percent), (Widths{0, 0, 25, 25}));
 }
 
-TEST_F(TableMeasures, RowsAndColumnsEndAt99) {
-    show("<table><col span=500 width=1><tr>" + repeated("<td>", 120) + repeated("<tr><td rowspan=1>", 120));
-    EXPECT_EQ(table().columns.size(), 99U);
-    EXPECT_EQ(table().row_heights.size(), 99U);
-    EXPECT_EQ(atoms(AtomKind::Box).size(), 99U + 98U);
+TEST_F(TableMeasures, RowsAndColumnsEndAtTheirLimits) {
+    const int more = std::max(kMaxTableRows, kMaxTableColumns) + 21;
+    show("<table><col span=" + std::to_string(5 * more) + " width=1><tr>" + repeated("<td>", more) +
+         repeated("<tr><td rowspan=1>", more));
+    EXPECT_EQ(table().columns.size(), static_cast<size_t>(kMaxTableColumns));
+    EXPECT_EQ(table().row_heights.size(), static_cast<size_t>(kMaxTableRows));
+    // The first row's cells, and one in each row after it.
+    EXPECT_EQ(atoms(AtomKind::Box).size(), static_cast<size_t>(kMaxTableColumns + kMaxTableRows - 1));
 }
 
 }  // namespace

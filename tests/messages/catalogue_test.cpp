@@ -49,7 +49,7 @@ TEST(Catalogue, ShowsATextThatTheHostPutIn) {
 }
 
 TEST(Catalogue, NoticesFitTheOnScreenDisplay) {
-    constexpr size_t kLongestNotice = 39;
+    constexpr size_t kLongestNotice = OSD_TEXT_SIZE - 1;  // and its end
     const auto expect_fit = [&](Message message, const std::string& appended) {
         for (const char* text : texts_of(message)) {
             EXPECT_LE((text + appended).size(), kLongestNotice) << text;

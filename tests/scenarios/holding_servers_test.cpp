@@ -34,10 +34,14 @@ TEST_F(HoldingServers, APageIsShownWithoutThePicturesThatAServerHolds) {
 }
 
 TEST_F(HoldingServers, APictureThatComesAfterThePageIsShownAppears) {
+    // Well after the page has stopped waiting for it; and it is looked for well after it has come.
+    constexpr std::chrono::seconds kComes = kPictureWait + std::chrono::seconds{5};
+    constexpr std::chrono::seconds kLookedFor = kComes - kPictureWait + std::chrono::seconds{3};
     shoot_expected_pages();
-    serve_cgi("late.cgi", "sleep 15; printf 'Content-Type: image/png\\n\\n'; cat " +
+    serve_cgi("late.cgi", format("sleep %d; ", static_cast<int>(kComes.count())) +
+                              "printf 'Content-Type: image/png\\n\\n'; cat " +
                               source_file("tests/pages/quarters.png"));
-    play_anew(serve("late.html", picture_page("late.cgi")), "shot shown\nsleep 8000\nshot later");
+    play_anew(serve("late.html", picture_page("late.cgi")), "shot shown\n" + pause(kLookedFor) + "shot later");
     EXPECT_TRUE(shot("shown") == shot("without"));
     EXPECT_TRUE(shot("later") == shot("with"));
 }

@@ -8,6 +8,7 @@
 
 #include "base/colour.h"
 #include "base/geometry.h"
+#include "base/limits.h"
 #include "base/text.h"
 #include "page/browser_context.h"
 #include "support/samples.h"
@@ -82,7 +83,8 @@ inline std::string refresh_to(std::string_view target) {
 }
 
 // Longer than a circle of the page's own moves waits between two loads.
-constexpr char kLongerThanAPause[] = "sleep 3500\n";
+inline const std::string kLongerThanAPause =
+    pause(std::chrono::seconds{kCirclePauseSeconds} + std::chrono::milliseconds{500});
 
 // The test's web server under a name that is not the box's own.
 inline std::string as_stranger(const std::string& url) {
