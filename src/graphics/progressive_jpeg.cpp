@@ -121,6 +121,15 @@ struct Component {
     int prediction = 0;
 };
 
+// Between the rows of samples that a component's row of blocks is made into.
+size_t strip_stride(const Component& component) {
+    return size_t{static_cast<size_t>(component.blocks_across)} * component.kept;
+}
+// The samples of a component's row of units, which the picture is made from one unit at a time.
+size_t strip_size(const Component& component) {
+    return strip_stride(component) * component.down * component.kept;
+}
+
 // The entropy-coded bytes of a scan, a bit at a time. A marker ends them: what is read after it is zeros.
 class Bits {
 public:
@@ -362,13 +371,18 @@ int ceiling(int64_t value, int64_t by) {
     return static_cast<int>((value + by - 1) / by);
 }
 
-// The fewest coefficients across a block that still give the size asked for: a block of `kept` of the
-// lowest frequencies makes `kept` pixels across in place of 8.
+// A block of `kept` of the lowest frequencies makes `kept` pixels across in place of 8: the picture is made
+// at this size, and then shrunk to the size asked for.
+Size made_size(Size own, int kept) {
+    return {ceiling(int64_t{own.width} * kept, kSide), ceiling(int64_t{own.height} * kept, kSide)};
+}
+
+// The fewest coefficients across a block that still give the size asked for.
 int kept_for(Size own, Size size) {
     int kept = 1;
-    while (kept < kSide && (ceiling(int64_t{own.width} * kept, kSide) < size.width ||
-                            ceiling(int64_t{own.height} * kept, kSide) < size.height)) {
-        ++kept;
+    for (; kept < kSide; ++kept) {
+        const Size made = made_size(own, kept);
+        if (made.width >= size.width && made.height >= size.height) break;
     }
     return kept;
 }
@@ -425,14 +439,12 @@ bool Decoder::take_blocks() {
     });
     for (int colour_kept = colour_as_fine ? (kept_ + 1) / 2 : kept_;;
          colour_kept = std::max(1, colour_kept / 2)) {
-        size_t working = ceiling(int64_t{own_.width} * kept_, kSide) * sizeof(Colour);  // a row
+        size_t working = made_size(own_, kept_).width * sizeof(Colour);  // a row
         for (Component& component : components_) {
             component.kept = is_colour(component) ? colour_kept : kept_;
             const size_t blocks =
                 size_t{static_cast<size_t>(component.blocks_across)} * component.blocks_down;
-            const size_t strip = size_t{static_cast<size_t>(component.blocks_across)} * component.down *
-                                 component.kept * component.kept;
-            working += Blocks::memory_for(blocks, component.kept) + strip;
+            working += Blocks::memory_for(blocks, component.kept) + strip_size(component);
         }
         if (ask_(working)) break;
         if (colour_kept == 1 || !has_colour_apart) return false;
@@ -773,8 +785,7 @@ Colour Decoder::colour_at(const std::array<const uint8_t*, kMostComponents>& sam
 // A unit of blocks at a time: each component's row of blocks is made into samples, and those are spread
 // over the pixels that they cover.
 Pixmap Decoder::make_picture() {
-    const Size scaled = {ceiling(int64_t{own_.width} * kept_, kSide),
-                         ceiling(int64_t{own_.height} * kept_, kSide)};
+    const Size scaled = made_size(own_, kept_);
     if (scaled.width < size_.width || scaled.height < size_.height) return {};
     struct Strip {
         std::vector<float> cosines;
@@ -784,11 +795,9 @@ Pixmap Decoder::make_picture() {
     };
     std::vector<Strip> strips;
     for (const Component& component : components_) {
-        const size_t stride = size_t{static_cast<size_t>(component.blocks_across)} * component.kept;
-        Strip& strip = strips.emplace_back(
-            Strip{.cosines = cosines_for(component.kept),
-                  .stride = stride,
-                  .samples = std::vector<uint8_t>(stride * component.down * component.kept)});
+        Strip& strip = strips.emplace_back(Strip{.cosines = cosines_for(component.kept),
+                                                 .stride = strip_stride(component),
+                                                 .samples = std::vector<uint8_t>(strip_size(component))});
         strip.column_of.resize(scaled.width);
         for (int x = 0; x < scaled.width; ++x) {
             strip.column_of[x] = x * component.across * component.kept / (most_across_ * kept_);
