@@ -14,8 +14,11 @@ constexpr char kDownloadFolder[] = "/share/Download";
 constexpr char kFetchProgress[] = "/tmp/prog";
 constexpr char kFirmwareVersion[] = "/proc/quorin/fw_version";
 
-constexpr char kSdImages[] = "/opt/zeruvavu/localhost.images/sd";
-constexpr char kHdImages[] = "/opt/zeruvavu/localhost.images/hd";
+// The pictures of the theme in use, for each kind of screen, as pages reach them: links to the theme's
+// folders. A macro, so that the compiler can join it to the names of the pictures that pages show.
+#define VEXA_THEMED_IMAGES "/opt/zeruvavu/localhost.images"
+constexpr char kSdImages[] = VEXA_THEMED_IMAGES "/sd";
+constexpr char kHdImages[] = VEXA_THEMED_IMAGES "/hd";
 
 // The drives as files, and as the web server shows them.
 constexpr char kDrives[] = "/opt/zeruvavu/localhost.drives";

@@ -88,6 +88,8 @@ void* vexa_main(void* /*unused*/) {
     return nullptr;
 }
 
+// The host's record of a thread holds a call that the host makes once it has joined the thread, and a host
+// may call it without asking whether it is set. The browser thread has let go of all it held by then.
 int thread_vexa_clean_up() {
     return 0;
 }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr char kInternalTheme[] = "/share/Photo/_theme_";
 constexpr char kFactoryTheme[] = "/opt/qor/share/images/localhost.images";
-constexpr char kThemedUrls[] = "file:///opt/zeruvavu/localhost.images/";
+constexpr char kThemedUrls[] = "file://" VEXA_THEMED_IMAGES "/";
 constexpr char kColourFile[] = "/.config";
 constexpr size_t kColourFileLimit = 199;
 constexpr size_t kColourValueLimit = 15;

@@ -72,9 +72,8 @@ private:
     Alpha alpha_ = Alpha::Mixed;
 };
 
-// Negative if the host has not set DirectFB up.
+// Negative if the host has not set DirectFB up. DirectFB is the host's to close.
 int GrOpen();
-inline void GrClose() {}  // DirectFB is the host's to close
 
 // Releases every surface that is still registered.
 void GrClean();

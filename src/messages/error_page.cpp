@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "base/paths.h"
 #include "messages/translations.h"
 
 using vexa::Translations;
@@ -75,12 +76,12 @@ using Words = std::array<std::string_view, 3>;
 
 constexpr std::string_view kSdTemplate = R"(<html>
 <head><meta http-equiv="Content-Type" content="text/html; charset=utf-8"></head>
-<body file bgcolor="#0A446F" background="file:///opt/zeruvavu/localhost.images/sd/bg.jpg">
+<body file bgcolor="#0A446F" background="file://)" VEXA_THEMED_IMAGES R"(/sd/bg.jpg">
 <center><table border="0" cellspacing="0" cellpadding="0">
 <tr><td height="105"></td></tr>
 <tr>
  <td align="right" valign="top">
-  <img src="file:///opt/zeruvavu/localhost.images/sd/invalidsd.png" width="105" height="97"></td>
+  <img src="file://)" VEXA_THEMED_IMAGES R"(/sd/invalidsd.png" width="105" height="97"></td>
  <td width="30"></td>
  <td valign="top"><table border="0" cellspacing="0" cellpadding="0">
   <tr><td height="20"></td></tr>
@@ -115,12 +116,12 @@ constexpr std::string_view kHdTemplate = R"(<html>
 .note { font-size: 18px; color: user1; }
 .note2 { font-size: 18px; color: user2; }
 </style></head>
-<body file bgcolor="#0A446F" background="file:///opt/zeruvavu/localhost.images/hd/bg.jpg">
+<body file bgcolor="#0A446F" background="file://)" VEXA_THEMED_IMAGES R"(/hd/bg.jpg">
 <center><table border="0" cellspacing="0" cellpadding="0">
 <tr><td height="212"></td></tr>
 <tr>
  <td align="right" valign="top">
-  <img src="file:///opt/zeruvavu/localhost.images/hd/invalidhd.png" width="170" height="170"></td>
+  <img src="file://)" VEXA_THEMED_IMAGES R"(/hd/invalidhd.png" width="170" height="170"></td>
  <td width="30"></td>
  <td valign="top"><table border="0" cellspacing="0" cellpadding="0">
   <tr><td height="20"></td></tr>
