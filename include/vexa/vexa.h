@@ -21,7 +21,7 @@ VEXA_API int vexa_spawn(void);
 VEXA_API extern AppRecord* vexa_app;
 VEXA_API extern BrowserRecord* vexa_browser;
 VEXA_API extern OsdRecord* vexa_osd;
-VEXA_API extern BrowserContext* vexa_page;
+VEXA_API extern BrowserContext* vexa_page; /* the browser's whole context, of which the pages are part */
 VEXA_API extern const char* homepage_url;
 VEXA_API extern HostThread qor_thread_browser;
 

@@ -1,4 +1,7 @@
-// key_customise: from the codes that the host sends to the keys that the browser acts on.
+// key_customise: from the codes that the host sends to the keys that the browser acts on. Raw codes are
+// looked up in two tables; OK means play on a media link of a page with a PLAY shortcut or a video list, and
+// enter everywhere else; and the second key of a combination, pressed soon enough after the first, flips the
+// deletion lock of a locked box. Both keys of the combination also do their own work.
 
 #include <iterator>
 #include <utility>

@@ -23,7 +23,7 @@ KeyResult bk_fwd(BrowserRecord& browser);
 
 KeyResult bk_enter(BrowserRecord& browser);
 KeyResult bk_play(BrowserRecord& browser);
-KeyResult bk_backspace(BrowserRecord& browser);
+KeyResult bk_backspace(BrowserRecord& browser);  // CLEAR: deletes the focused file, on the box's own pages
 KeyResult bk_info(BrowserRecord& browser);
 
 // ---- Going to another page or frame (page_keys.cpp) ----

@@ -16,6 +16,7 @@ void link_internal_theme();
 // Sets up the logos and the colours.
 void init_theme(BrowserContext& context);
 
+// Sets all seven colours of the theme from the file at `path`, not only those of the fonts.
 void browser_change_fontcolor(BrowserContext& context, const std::string& path);
 
 // Takes a drive's theme; with no drive, gives up a theme whose drive has gone.

@@ -1,5 +1,6 @@
-// The one way into the file manager's operations. They run on a worker thread, one at a time, and stop at a
-// safe point when asked.
+// The one way into the file manager's operations, each of which stops at a safe point when its stop token
+// asks. Nothing here keeps them apart: the menu's rows call it, and menu_process runs one row at a time, on a
+// worker of its own.
 #pragma once
 
 #include <cstdint>
