@@ -1,7 +1,7 @@
 // The on-screen display: four overlays, each a line of text or a ring of pictures, drawn over the page
-// whenever it is shown. Any thread may change the slots, under OsdLock; only the browser thread loads pictures
-// and draws. A file-manager action's worker shows progress alone: the browser thread clears the text slot as
-// the action ends, so a notice of the worker's would never be seen.
+// whenever it is shown. Any thread may change the slots, each change under OsdLock; only the browser thread
+// loads pictures and draws. A file-manager action's worker shows progress alone: the browser thread clears
+// the text slot as the action ends, so a notice of the worker's would never be seen.
 #pragma once
 
 #include <cstdint>
