@@ -1,4 +1,5 @@
 // What lasts from one layout to the next, and pages that try to break the pass.
+#include "base/limits.h"
 #include "layout/pass_fixture.h"
 #include "support/box.h"
 
@@ -106,7 +107,7 @@ TEST_F(LayoutPass, FramesAreBoundedAndMadeOnce) {
     lay_out_again();
     EXPECT_EQ(page().frames.size(), 6U);
     show("<frameset cols=" + repeated("1,", 5000) + " rows=" + repeated("1,", 5000) + "></frameset>");
-    EXPECT_EQ(page().frames.size(), 64U);
+    EXPECT_EQ(page().frames.size(), kFramesOfAPage);
 }
 
 TEST_F(LayoutPass, AScriptWithANewSourceRunsOnceAfterThePass) {

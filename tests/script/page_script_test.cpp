@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "base/files.h"
+#include "base/limits.h"
 #include "base/text.h"
 #include "script/engine_hooks.h"
 #include "script/script_fixture.h"
@@ -69,8 +70,10 @@ TEST_F(PageScript, WrittenMarkupIsParsedWhereTheScriptStands) {
         "document.write('d</b>')</script>e");
     EXPECT_EQ(run("shape(p)"), "p('a' SCRIPT B('bc d') 'e')");
 
-    run("var s = Array(1 << 16).join('x'); for (var n = 0; n < 1000; n++) document.write(s)");
-    EXPECT_LE(page().written.size(), 4U << 20);
+    // Twice what may be written, 64 KiB at a time.
+    run(format("var s = Array(1 << 16).join('x'); for (var n = 0; n < %zu; n++) document.write(s)",
+               2 * kLongestWrittenText >> 16));
+    EXPECT_LE(page().written.size(), kLongestWrittenText);
     prepare("<p id=p>a");
     EXPECT_EQ(run("shape(p)"), "p('a')");
 }
