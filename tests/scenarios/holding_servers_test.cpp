@@ -41,7 +41,8 @@ TEST_F(HoldingServers, APictureThatComesAfterThePageIsShownAppears) {
     serve_cgi("late.cgi", format("sleep %d; ", static_cast<int>(kComes.count())) +
                               "printf 'Content-Type: image/png\\n\\n'; cat " +
                               source_file("tests/pages/quarters.png"));
-    play_anew(serve("late.html", picture_page("late.cgi")), "shot shown\n" + pause(kLookedFor) + "shot later");
+    play_anew(serve("late.html", picture_page("late.cgi")),
+              "shot shown\n" + pause(kLookedFor) + "shot later");
     EXPECT_TRUE(shot("shown") == shot("without"));
     EXPECT_TRUE(shot("later") == shot("with"));
 }
