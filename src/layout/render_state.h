@@ -77,10 +77,11 @@ struct OpenTable {
     int row_count() const { return static_cast<int>(layout->row_heights.size()); }
 };
 
-// A row's number is kept in these, the row after the last one included.
-static_assert(kMaxTableRows < std::numeric_limits<decltype(OpenTable::free_from_row)::value_type>::max());
-static_assert(kMaxTableRows < std::numeric_limits<decltype(Cell::row)>::max());
-static_assert(kMaxTableColumns < std::numeric_limits<decltype(Cell::column)>::max());
+// A row's or a column's number is kept in these, and so is the number of the one after the last, which a span
+// reaches.
+static_assert(kMaxTableRows <= std::numeric_limits<decltype(OpenTable::free_from_row)::value_type>::max());
+static_assert(kMaxTableRows <= std::numeric_limits<decltype(Cell::rowspan)>::max());
+static_assert(kMaxTableColumns <= std::numeric_limits<decltype(Cell::colspan)>::max());
 
 struct RenderState {
     RenderState(BrowserRecord& owner, PageRecord& laid_out)
