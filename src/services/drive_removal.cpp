@@ -8,6 +8,7 @@
 
 #include "base/clock.h"
 #include "base/files.h"
+#include "base/paths.h"
 #include "base/process.h"
 #include "base/text.h"
 #include "base/url.h"
@@ -62,7 +63,9 @@ bool check_mount(const std::string& disk) {
 }  // namespace
 
 std::optional<std::string> drive_named_in(std::string_view link, std::string_view kind) {
-    const auto rest = after(link, "localhost.drives:8883/" + std::string(kind));
+    // Wherever the link names the drives' server, whatever comes before it.
+    const std::string folders = std::string(after(paths::kDrivesUrl, "://").value_or("")) + '/';
+    const auto rest = after(link, folders + std::string(kind));
     if (!rest || !contains(*rest, "?")) return std::nullopt;
     return std::string(kind) + htmlunescape(rest->substr(0, rest->find_first_of("./?")));
 }
