@@ -54,6 +54,19 @@ TEST_F(BusyPages, ATimerThatChangesNothingLaysNothingOut) {
     EXPECT_LE(busy, 2 * quiet + kFewTicks) << quiet;
 }
 
+// The keys wait in the queue while the browser is held back, as behind a slow pass, and are then taken at
+// once: each letter still comes of the rhythm in which the viewer pressed them.
+TEST_F(BusyPages, LettersComeOfTheViewersRhythmHoweverLongTheKeysWaited) {
+    const std::string within = "busy " + pause(kWithinKeyWait);
+    const std::string past = "busy " + pause(kPastKeyWait);
+    const auto held = 3 * kWithinKeyWait + 2 * kPastKeyWait + KeyTimer::kWait;
+    const std::string key = "busy key 2\n";
+    play(serve("form.html", large_form()), format("hold %d\n", static_cast<int>(held.count())) + key +
+                                               within + key + within + key + past + key + past + key +
+                                               within + key + pause_for_key_timer() + "key enter");
+    EXPECT_EQ(heard(), "?q=cab\n");
+}
+
 TEST_F(BusyPages, WhatAStoppedOnloadAddedIsShown) {
     play(serve("expected.html", dark_page("<a href=next.html>link</a>" + repeated("<br>line", 10))),
          "shot expected");
