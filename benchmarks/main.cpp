@@ -21,6 +21,7 @@
 #include "page/upcalls.h"
 #include "runtime/events.h"
 #include "runtime/timers.h"
+#include "script/page_script.h"
 #include "widgets/presentation.h"
 
 namespace vexa {
@@ -32,6 +33,14 @@ constexpr char kPagesFolder[] = "/pages";
 // source: its cost is what the rules add to the menu's.
 constexpr int kUnusedRules = 200'000;
 constexpr char kRulesPage[] = "/tmp/rules.html";
+
+// A field above a table of so many rows by as many cells: a page that takes long to lay out, as the cells of
+// a grid make it, and on which a counting timer shows if it has the page laid out again.
+constexpr int kGridSide = 99;
+constexpr char kGridPage[] = "/tmp/grid.html";
+
+// What a page that counts the time runs in the background, changing nothing that is shown.
+constexpr char kCountingTimer[] = "n = 0; setInterval('n++', 20)";
 
 // The second takes the focus back to where the first found it.
 using KeyPair = std::array<RemoteKey, 2>;
@@ -68,11 +77,13 @@ void lay_out_again() {
     stay();
 }
 
-void press(RemoteKey key) {
+enum class PageTimers : uint8_t { Flush, Keep };
+
+void press(RemoteKey key, PageTimers timers = PageTimers::Flush) {
     host::post_key(static_cast<uint32_t>(key));
     handle_event(*vexa_app, *vexa_browser, get_event(*vexa_browser, {}));
-    if (page().state == PageState::Relayout) do_pending_work(*vexa_browser);  // a handler has run
-    vexa_flush_timer(nullptr);
+    if (page().state == PageState::Relayout) do_pending_work(*vexa_browser);  // a handler or a timer has run
+    if (timers == PageTimers::Flush) vexa_flush_timer(nullptr);
     stay();
 }
 
@@ -116,17 +127,26 @@ void measure_relayout(benchmark::State& state, const std::string& url) {
     mention_dialogs(state);
 }
 
-void measure_focus(benchmark::State& state, const std::string& url) {
-    if (!open(state, url)) return;
+void measure_keys(benchmark::State& state, PageTimers timers) {
     const KeyPair* keys = std::ranges::find_if(kKeyPairs, moves_focus_in_place);
     if (keys == std::end(kKeyPairs)) {
         keys = kKeyPairs;
         state.SetLabel("no second link in view");
     }
+    if (timers == PageTimers::Keep) javascript_run(page(), kCountingTimer);
     DialogCloser::has_closed_any();
     size_t presses = 0;
-    for ([[maybe_unused]] const auto round : state) press((*keys)[presses++ % keys->size()]);
+    for ([[maybe_unused]] const auto round : state) press((*keys)[presses++ % keys->size()], timers);
+    vexa_flush_timer(nullptr);
     mention_dialogs(state);
+}
+
+void measure_focus(benchmark::State& state, const std::string& url) {
+    if (open(state, url)) measure_keys(state, PageTimers::Flush);
+}
+
+void measure_busy_focus(benchmark::State& state, const std::string& url) {
+    if (open(state, url)) measure_keys(state, PageTimers::Keep);
 }
 
 template <typename... Arguments>
@@ -147,9 +167,20 @@ bool make_rules_page() {
     return replace_file(kRulesPage, page);
 }
 
+bool make_grid_page() {
+    std::string page =
+        "<body><form><input name=q size=20></form><a href=a.html>a</a> <a href=b.html>b</a><table>";
+    for (int row = 0; row < kGridSide; ++row) {
+        page += "<tr>";
+        for (int cell = 0; cell < kGridSide; ++cell) page += format("<td>c%d", cell);
+    }
+    return replace_file(kGridPage, page + "</table>");
+}
+
 void add_benchmarks() {
     std::set<std::filesystem::path> files;
     if (make_rules_page()) files.insert(kRulesPage);
+    if (make_grid_page()) files.insert(kGridPage);
     for (const auto& entry : std::filesystem::directory_iterator(kPagesFolder)) {
         if (entry.path().extension() == ".html" && entry.is_regular_file()) files.insert(entry.path());
     }
@@ -160,6 +191,7 @@ void add_benchmarks() {
         add("load/" + name, measure_load, url);
         add("relayout/" + name, measure_relayout, url);
         add("focus/" + name, measure_focus, url);
+        add("busy-focus/" + name, measure_busy_focus, url);
     }
 }
 

@@ -98,7 +98,10 @@ endfunction()
 
 function(duktape_use_browser_objects)
     # Host slots and handles.
-    duktape_replace_after("struct duk_hobject {" "duk_heaphdr hdr;" "@ vexa::HostSlots slots; duk_uint32_t handles;")
+    duktape_replace_after("struct duk_hobject {" "duk_heaphdr hdr;"
+                          "@ vexa::HostSlots slots; duk_uint32_t handles; duk_uint32_t born;")
+    duktape_replace_after("DUK_LOCAL void duk__init_object_parts(" "DUK_HEAP_INSERT_INTO_HEAP_ALLOCATED(heap, &obj->hdr);"
+                          "@ hooks::object_made(obj);")
     duktape_replace(1 "duk__mark_tval(heap, &heap->lj.value2);" "@ hooks::mark_roots(heap, duk__mark_heaphdr);")
     # Left alone, the collector scans the whole heap again for every 256 nodes of a list of siblings.
     duktape_replace(1 "if (heap->ms_recursion_depth >= DUK_USE_MARK_AND_SWEEP_RECLIMIT) {"
@@ -111,6 +114,12 @@ function(duktape_use_browser_objects)
     duktape_replace(1 "\nsuccess_no_arguments_exotic:" "@ hooks::member_changed(thr, orig, key);")
     duktape_replace(1 "\nsuccess_no_exotics:" "@ hooks::member_changed(thr, obj, key);")
     duktape_replace(1 "\nsuccess:" "@ hooks::member_changed(thr, obj, key);")
+    # Items of an array that are written in place, by an assignment, push or pop.
+    duktape_replace(1 "DUK_DDD(DUK_DDDPRINT(\"array fast path success\"));" "hooks::member_changed(thr, orig, NULL);")
+    foreach(fast_path pop push)
+        duktape_replace(1 "DUK_LOCAL duk_ret_t duk__array_${fast_path}_fastpath(duk_hthread *thr, duk_harray *h_arr) {"
+                        "@ hooks::member_changed(thr, (duk_hobject *) h_arr, NULL);")
+    endforeach()
     duktape_replace_after("duk_hobject_getprop(duk_hthread *thr, duk_tval *tv_obj, duk_tval *tv_key) {"
                           "\tnext_in_chain:" "@ if (hooks::push_implied_link(thr, curr, key)) goto found;")
     # The member _value.

@@ -87,6 +87,10 @@ constexpr std::chrono::seconds kUnfinishedLineWait{2};
 // page is idle for at least one second less.
 constexpr size_t kImmediateForwardsInARow = 8;
 constexpr int32_t kCirclePauseSeconds = 3;
+// A key keeps the time at which the host stamped it, by the time of day, for as long as it may have waited in
+// the queue behind a slow pass; an older stamp, or one that lies ahead, has seen the clock set since, and the
+// key counts as pressed when it is taken.
+constexpr std::chrono::seconds kLongestKeyWait{30};
 // The web server, or anyone else, may hold the download list's lock while it reads the list; a download that
 // the viewer asks for waits this long for it, then is refused with a message.
 constexpr std::chrono::seconds kDownloadListWait{10};

@@ -95,7 +95,7 @@ void browser_key_event(BrowserRecord& browser) {
     const Turn turn(context, true);
     const RemoteKey key = key_customise(context, page, key_of(browser.event));
     if (page.state != PageState::Idle) return;
-    // A wait that has run out by the clock ends before the key, even if no tick has told yet.
+    // A wait that had run out when the key was pressed ends before it, even if no tick has told yet.
     if (context.key_timer.has_run_out()) end_wait(browser, page);
     if (page.state != PageState::Idle) return;
 
@@ -110,7 +110,7 @@ void browser_key_event(BrowserRecord& browser) {
 // A number that the viewer typed is followed once the wait for another press ends.
 void browser_timeout_event(AppRecord& /*app*/, BrowserRecord& browser) {
     PageRecord& page = *browser.context->current_page;
-    if (page.state != PageState::Idle || !browser.context->key_timer.has_run_out()) return;
+    if (page.state != PageState::Idle || !browser.context->key_timer.has_run_out_in_quiet()) return;
     const Turn turn(*browser.context, true);
     end_wait(browser, page);
     forget_chains(*browser.context);

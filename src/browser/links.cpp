@@ -146,9 +146,9 @@ void offer_torrent(const Activation& a) {
 bool follow_by_url(const Activation& a) {
     const std::string& href = a.link.href;
     if (has_scheme(href, kScriptScheme)) {
-        javascript_run(a.page, std::string_view(href).substr(kScriptScheme.size()));
         // What it changed shows at once, as after a handler.
-        a.page.request(PageState::Relayout);
+        lay_out_what_changes(
+            a.page, [&] { javascript_run(a.page, std::string_view(href).substr(kScriptScheme.size())); });
     } else if (has_ending(href, ".pls") && !a.link.is_media()) {
         play(a, LinkKind::Media | LinkKind::Video | LinkKind::VideoList, a.argument(href));
     } else if (has_scheme(href, "dvbi://")) {

@@ -26,7 +26,7 @@ RemoteKey tapped_character(const BrowserContext& context) {
 
 RemoteKey bk_phone(BrowserContext& context, PageRecord* page, RemoteKey key) {
     KeyTimer& timer = context.key_timer;
-    // A press that comes after the wait has run out, before a tick has told, comes after no wait at all.
+    // A press that came after the wait had run out, before a tick has told, comes after no wait at all.
     if (timer.has_run_out()) timer.phase = KeyTimer::kIdle;
     const bool waiting = timer.waiting();
     const bool typing_number = page && page->layout.tvids.typed;

@@ -150,7 +150,7 @@ void vexa_free_page(BrowserRecord& browser, PageRecord& page) {
     release_document(page);
 
     cache_cleanup(page, context.cache);
-    context.key_timer = {};
+    context.key_timer.phase = KeyTimer::kIdle;
 }
 
 }  // namespace vexa

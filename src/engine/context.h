@@ -41,6 +41,7 @@ struct ScriptContext {
     std::array<duk_hstring*, kNameCount> names{};
     std::array<duk_hstring*, kKeptIndexes> indexes{};
 
+    uint64_t changes = 0;     // see seChanges
     duk_tval array_length{};  // the last one read: an array keeps its own in no table
     Object private_object;
     std::vector<const ScriptLibEntry*> native_functions;  // by the `magic` number of their function objects
@@ -63,6 +64,9 @@ inline duk_hobject* engine_object(const Object& object) {
 inline Object handle_of(ScriptContext& context, duk_hobject* object) {
     return {&context, reinterpret_cast<ScriptObject*>(object)};
 }
+
+// Counts a change to `object` for seChanges, unless it is one that does not count.
+void note_change(ScriptContext& context, duk_hobject* object);
 
 // Calls `work`, which may throw the engine's errors, and tells whether it did not. What it pushes is dropped.
 template <typename Work>

@@ -175,6 +175,12 @@ bool seWasStopped(const ScriptContext& context);
 // document holds has changed only by the browser's own hand.
 uint64_t seEpoch();
 
+// Grows with each member that is written, defined or deleted, by scripts or by the browser, on any object
+// of the context but those that no layout reads: the global object, whose members are the scripts'
+// variables, scopes, and what the present run has made, which only an older object can lead to. While it
+// stands still over a run, the run has changed nothing in the document.
+uint64_t seChanges(const ScriptContext& context);
+
 // How long one run may take, in every context. Tests, which cannot wait for the real limit, set their own.
 std::chrono::milliseconds script_time_limit();
 void set_script_time_limit(std::chrono::milliseconds limit);

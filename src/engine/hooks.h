@@ -31,7 +31,10 @@ void append_character(duk_hthread* thread, duk_bufwriter_ctx* writer, uint32_t c
 
 // ---- links.cpp ----
 
+// After a script or the browser has written, defined or deleted a member; `key` is null for an item of an
+// array written in place.
 void member_changed(duk_hthread* thread, duk_hobject* object, duk_hstring* key);
+void object_made(duk_hobject* object);
 // For a key that `object` lacks. True if the search ends here, with the value pushed.
 bool push_implied_link(duk_hthread* thread, duk_hobject* object, duk_hstring* key);
 // Pushes the `_value` that the object reads as, if it has one.

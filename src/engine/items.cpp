@@ -76,6 +76,7 @@ bool put_own_item(ScriptContext& context, duk_hobject* object, int index, duk_tv
     }
     duk_tval* item = &block_of(context, object)[index];
     DUK_TVAL_SET_TVAL_UPDREF(context.thread, item, &value);
+    note_change(context, object);
     return true;
 }
 
@@ -94,6 +95,7 @@ bool seInsertItem(const Object& list, int index, int end, const Object& item) {
     std::memmove(&items[index + 1], &items[index], sizeof(duk_tval) * (end - index));
     DUK_TVAL_SET_OBJECT(&items[index], engine_object(item));
     DUK_HOBJECT_INCREF(context.thread, engine_object(item));
+    note_change(context, object);
     return true;
 }
 
@@ -107,6 +109,7 @@ bool seRemoveItem(const Object& list, int index, int end) {
     std::memmove(&items[index], &items[index + 1], sizeof(duk_tval) * (end - index - 1));
     DUK_TVAL_SET_UNUSED(&items[end - 1]);
     DUK_TVAL_DECREF(context.thread, &removed);
+    note_change(context, object);
     return true;
 }
 

@@ -1,6 +1,6 @@
 // The members that mean something to the engine. `_prototype` is an ordinary member, and the engine's own
 // link is kept pointing at its value. An object with a `_value` reads as that value. Of `data` and
-// `nodeValue`, the browser hears.
+// `nodeValue`, the browser hears, and it counts every change to the objects that a layout may read.
 #include "engine/values.h"
 
 namespace vexa {
@@ -33,6 +33,14 @@ duk_hobject* link_target(ScriptContext& context, duk_hobject* object) {
     return context.builtin(DUK_BIDX_OBJECT_PROTOTYPE);
 }
 
+// What the present run made is not yet part of anything older, and nothing else reads it until an older
+// object is given it, which counts. The global object's members are the scripts' variables, and a scope's are
+// its own; no layout reads them.
+bool is_watched(const ScriptContext& context, duk_hobject* object) {
+    return object->born != static_cast<uint32_t>(seEpoch()) && object != context.builtin(DUK_BIDX_GLOBAL) &&
+           !DUK_HOBJECT_IS_ENV(object);
+}
+
 void tell_of_text(ScriptContext& context, duk_hobject* object, duk_hstring* key) {
     if (!context.hooks.text_assigned) return;
     context.hooks.text_assigned(handle_of(context, object),
@@ -41,9 +49,18 @@ void tell_of_text(ScriptContext& context, duk_hobject* object, duk_hstring* key)
 
 }  // namespace
 
+void note_change(ScriptContext& context, duk_hobject* object) {
+    if (is_watched(context, object)) ++context.changes;
+}
+
+uint64_t seChanges(const ScriptContext& context) {
+    return context.changes;
+}
+
 void hooks::member_changed(duk_hthread* thread, duk_hobject* object, duk_hstring* key) {
     ScriptContext& context = context_of(thread);
     if (!object) return;
+    note_change(context, object);
     if (key == context.key(Name::data) || key == context.key(Name::nodeValue)) {
         tell_of_text(context, object, key);
         return;
@@ -55,6 +72,10 @@ void hooks::member_changed(duk_hthread* thread, duk_hobject* object, duk_hstring
         DUK_HOBJECT_E_SLOT_CLEAR_ENUMERABLE(thread->heap, object, entry);
     }
     duk_hobject_set_prototype_updref(thread, object, link_target(context, object));
+}
+
+void hooks::object_made(duk_hobject* object) {
+    object->born = static_cast<uint32_t>(seEpoch());
 }
 
 // A link is not inherited. What `new` made has one all the same: its constructor's prototype.

@@ -91,6 +91,7 @@ bool append_entry(ScriptContext& context, duk_hobject* object, duk_hstring* key,
 }
 
 bool write_member(ScriptContext& context, duk_hobject* object, duk_hstring* key, duk_tval& value) {
+    note_change(context, object);
     const int entry = find_entry(context, object, key);
     if (entry != kNoEntry ? replace_entry(context, object, entry, value)
                           : append_entry(context, object, key, value)) {

@@ -156,8 +156,7 @@ void choose_focus(BrowserRecord& browser, PageRecord& page, PageState request, b
 void run_changed_script(BrowserRecord& browser, PageRecord& page, std::string_view url) {
     if (is_leaving(page.state)) return;
     if (const auto file = vexa_load_misc(browser, url, page.base_url).file) {
-        javascript_run_file(page, *file);
-        page.request(PageState::Relayout);
+        lay_out_what_changes(page, [&] { javascript_run_file(page, *file); });
     }
 }
 

@@ -26,9 +26,10 @@ class ImageQueue;
 
 enum class Zoom : uint8_t { Off, FourThirds, Double };
 
-// The wait of a multi-tap character or a shortcut number for another press. It lasts as long by the clock
-// whatever the page does meanwhile, however many timers fire and layouts run. Within a key it also tells the
-// editors what multi-tap made of it.
+// The wait of a multi-tap character or a shortcut number for another press. It is counted in the viewer's
+// time, from when the keys were pressed as the host stamped them, whatever the page does meanwhile: a key
+// that waited in the queue behind a slow pass keeps its place. Within a key it also tells the editors what
+// multi-tap made of it.
 struct KeyTimer {
     static constexpr std::chrono::milliseconds kWait{1000};  // after the last press
 
@@ -41,12 +42,19 @@ struct KeyTimer {
     int phase = kIdle;
     Clock::time_point ends;  // while waiting
 
+    // Kept by the event source.
+    Clock::time_point pressed;      // the key taken last
+    Clock::time_point quiet_until;  // the queue was last seen empty: the viewer had pressed nothing more
+
     bool waiting() const { return phase == kWaiting; }
-    bool has_run_out() const { return waiting() && Clock::now() >= ends; }
+    // For the key taken last: it came after the wait.
+    bool has_run_out() const { return waiting() && pressed >= ends; }
+    // For a tick: no key that came within the wait can still be in the queue.
+    bool has_run_out_in_quiet() const { return waiting() && quiet_until >= ends; }
 
     void start() {
         phase = kWaiting;
-        ends = Clock::now() + kWait;
+        ends = pressed + kWait;
     }
 
     // After a character has been typed: if multi-tap made it, its key may come again.

@@ -1,11 +1,14 @@
 #include "runtime/events.h"
 
+#include <sys/time.h>
+
 #include <algorithm>
 #include <atomic>
 #include <optional>
 #include <utility>
 
 #include "base/clock.h"
+#include "base/limits.h"
 #include "base/process.h"
 #include "graphics/directfb_calls.h"
 #include "page/browser_context.h"
@@ -36,6 +39,19 @@ struct Wait {
 EventHandlers event_handlers;
 int timer_rest = 0;  // calls in which no timer fires
 
+// What the waits have learnt of the viewer's presses, for the key timer.
+Clock::time_point last_pressed;  // the key taken last
+Clock::time_point quiet_until;   // the buffer was last seen without a key
+
+// On the browser's clock, by the time of day that the host stamped on the key.
+Clock::time_point pressed_at(const timeval& stamp) {
+    const Clock::time_point now = Clock::now();
+    const auto stamped = std::chrono::seconds(stamp.tv_sec) + std::chrono::microseconds(stamp.tv_usec);
+    const auto waited = std::chrono::system_clock::now().time_since_epoch() - stamped;
+    const bool believed = waited >= Clock::duration::zero() && waited <= kLongestKeyWait;
+    return believed ? now - std::chrono::duration_cast<Clock::duration>(waited) : now;
+}
+
 HostWindow* application_window() {
     return vexa_app ? vexa_app->window : nullptr;
 }
@@ -46,6 +62,7 @@ std::optional<GrEvent> take_key(IDirectFBEventBuffer* events, bool& woken) {
         DFBEvent event;
         DFB_CHECK(events->GetEvent(events, &event));
         if (event.clazz == DFEC_WINDOW && event.window.type == DWET_KEYDOWN) {
+            last_pressed = pressed_at(event.window.timestamp);
             return GrEvent{GR_EVENT_KEY_DOWN, static_cast<uint32_t>(event.window.key_symbol)};
         }
         if (event.clazz == DFEC_USER) woken = true;
@@ -56,7 +73,10 @@ std::optional<GrEvent> take_key(IDirectFBEventBuffer* events, bool& woken) {
 GrEvent GrGetNextEventTimeout(IDirectFBEventBuffer* events, Wait wait) {
     const Clock::time_point deadline = Clock::now() + wait.timeout;
     for (bool woken = false;;) {
+        // Whatever had been pressed by then is in the buffer.
+        const Clock::time_point looked = Clock::now();
         if (const std::optional<GrEvent> key = take_key(events, woken)) return *key;
+        quiet_until = looked;
         if (wait.child != kNoChild && child_has_ended(wait.child)) return {.type = GR_EVENT_CHILD_EXIT};
 
         milliseconds left = std::chrono::ceil<milliseconds>(deadline - Clock::now());
@@ -87,6 +107,7 @@ GrEvent next_event(BrowserContext* context, const Wait& wait) {
     PageRecord* page = context ? context->current_page : nullptr;
     if (page && wait.fires_timers && timers_occupy(*page, wait)) return kTimeOut;
     if (context && context->injected_key != RemoteKey::None) {
+        last_pressed = Clock::now();
         return {GR_EVENT_KEY_DOWN,
                 static_cast<uint32_t>(std::exchange(context->injected_key, RemoteKey::None))};
     }
@@ -111,6 +132,10 @@ void offer_to_host(BrowserRecord& browser) {
 
 GrEvent take_event(BrowserRecord& browser, const Wait& wait) {
     browser.event = next_event(browser.context, wait);
+    if (BrowserContext* context = browser.context) {
+        context->key_timer.pressed = last_pressed;
+        context->key_timer.quiet_until = quiet_until;
+    }
     if (browser.event.type == GR_EVENT_KEY_DOWN) offer_to_host(browser);
     return browser.event;
 }

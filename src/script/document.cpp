@@ -1,6 +1,7 @@
 #include "script/document.h"
 
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "base/limits.h"
@@ -75,7 +76,8 @@ Atom* Wrap_Node_focus(const Object& node) {
     Atom* box = box_of(node);
     if (box && box->kind == AtomKind::SplitText) box = box->next;
     if (!box || !box->can_take_focus()) return nullptr;
-    page.focused = box;
+    // The focus is drawn by a layout, which shows the view from where it now is.
+    if (std::exchange(page.focused, box) != box) page.request(PageState::Relayout);
     return box;
 }
 

@@ -44,10 +44,10 @@ void javascript_run_file(PageRecord& page, const std::string& path) {
 HandlerResult execBrowserEventHandler(PageRecord& page, const Object& element, Attr event) {
     const Object handler = handler_of(element, event);
     if (!handler || page.handlers_refused) return HandlerResult::NotRun;
-    const Outcome outcome = seCallFunction(handler, element);
+    Outcome outcome = Outcome::Failed;
+    lay_out_what_changes(page, [&] { outcome = seCallFunction(handler, element); });
     if (page.script && seWasStopped(*page.script)) page.handlers_refused = true;
     if (outcome == Outcome::Failed) return HandlerResult::NotRun;
-    page.request(PageState::Relayout);
     return outcome == Outcome::ReturnedFalse ? HandlerResult::Vetoed : HandlerResult::Ran;
 }
 

@@ -54,10 +54,9 @@ std::optional<TimerId> set_script_timer(PageRecord& page, std::string code, int3
 // the page that loses its timers, and it sets no more for as long as its document lasts.
 void javascript_timer_callback(PageRecord& page, std::string_view code) {
     if (starts_afresh(page.state)) return;
-    page.request(PageState::Relayout);
     {
         const Turn pages_own(*vexa_page, false);
-        javascript_run(page, code);
+        lay_out_what_changes(page, [&] { javascript_run(page, code); });
     }
     if (code.empty() || !page.script || !seWasStopped(*page.script)) return;  // empty code runs nothing
 

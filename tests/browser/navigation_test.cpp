@@ -155,8 +155,9 @@ TEST_F(Navigation, AReleaseTakesFramesAndKeepsTheBackgroundUnlessAskedAfresh) {
 }
 
 TEST_F(Navigation, APageThatAlwaysWantsAnotherLayoutStillLetsTheBrowserStop) {
-    vexa_new_page(page(), save("restless.html", R"(<a href="x" name="a" onfocusset="b" onfocus="1">a</a>
-                                                   <a href="y" name="b" onfocusset="a" onfocus="1">b</a>)"));
+    vexa_new_page(page(),
+                  save("restless.html", R"(<a href="x" name="a" onfocusset="b" onfocus="this.title = 1">a</a>
+                                                   <a href="y" name="b" onfocusset="a" onfocus="this.title = 1">b</a>)"));
     for (int step = 0; step < 5; ++step) take_step();
     ASSERT_EQ(page().state, PageState::Relayout);
     post_key(Power);

@@ -1,7 +1,10 @@
 #include "runtime/events.h"
 
+#include <functional>
+#include <ratio>
 #include <thread>
 
+#include "base/limits.h"
 #include "base/process.h"
 #include "support/screen_fixture.h"
 #include "support/script_time.h"
@@ -10,6 +13,10 @@ namespace vexa {
 namespace {
 
 using namespace std::chrono_literals;
+
+std::chrono::system_clock::duration system_now() {
+    return std::chrono::system_clock::now().time_since_epoch();
+}
 
 class Events : public ScreenTest {
 protected:
@@ -134,6 +141,40 @@ TEST_F(Events, SlowTimersLeaveAKeyItsTurn) {
     EXPECT_EQ(fired, 1);
     tick(2);
     EXPECT_EQ(fired, 3);
+}
+
+// The host stamps a key with the time of day, which may be missing, or have been set since the key was
+// pressed.
+TEST_F(Events, AKeyKeepsTheTimeOfItsStampIfTheStampCanBeBelieved) {
+    using std::chrono::microseconds;
+    constexpr auto kTaking = 200ms;  // the most that taking one key may take on a loaded machine
+    const auto now = [] { return std::chrono::duration_cast<microseconds>(system_now()); };
+    const struct {
+        std::function<microseconds()> stamp;
+        std::chrono::milliseconds waited;
+    } kCases[] = {
+        {[&] { return now() - microseconds(600ms); }, 600ms},
+        {[] { return microseconds(0); }, 0ms},
+        {[&] { return now() - microseconds(kLongestKeyWait + 1s); }, 0ms},
+        {[&] { return now() + microseconds(1h); }, 0ms},
+    };
+    for (const auto& [stamp, waited] : kCases) {
+        const microseconds stamped = stamp();
+        DFBEvent event{};
+        event.window.clazz = DFEC_WINDOW;
+        event.window.type = DWET_KEYDOWN;
+        event.window.key_symbol = static_cast<DFBInputDeviceKeySymbol>(RemoteKey::Up);
+        event.window.timestamp = {.tv_sec = static_cast<time_t>(stamped.count() / std::micro::den),
+                                  .tv_usec = static_cast<suseconds_t>(stamped.count() % std::micro::den)};
+        IDirectFBEventBuffer* events = vexa_app->window->events;
+        ASSERT_EQ(events->PostEvent(events, &event), DFB_OK);
+
+        const Clock::time_point taken = Clock::now();
+        ASSERT_EQ(key_of(get_event(browser, 1h)), RemoteKey::Up);
+        const auto counted = taken - context.key_timer.pressed;
+        EXPECT_GE(counted, waited - kTaking) << waited.count();
+        EXPECT_LE(counted, waited + kTaking) << waited.count();
+    }
 }
 
 }  // namespace

@@ -51,9 +51,10 @@ inline std::string pause_for_key_timer() {
     return pause(kPastKeyWait);
 }
 
-// Makes every layout of the page one of many: a timer that fires every 20 ms lays it out again each time.
+// Makes every layout of the page one of many: a timer that changes the document every 20 ms has it laid out
+// again each time.
 inline std::string with_fast_timer(std::string_view html) {
-    return "<script>n = 0; setInterval('n++', 20)</script>" + std::string(html);
+    return "<script>n = 0; setInterval('document.title = n++', 20)</script>" + std::string(html);
 }
 
 inline Colour middle(const host::Picture& picture) {

@@ -82,7 +82,7 @@ TEST_F(BrowserLibrary, TimersRunTheirCodeUntilCleared) {
     run("this.first = setTimeout('once++', 0); this.second = setInterval('often++', 1);"
         "clearTimeout(setTimeout('never++', 0))");
     let_timers_fire();
-    EXPECT_EQ(page().state, PageState::Relayout);
+    EXPECT_EQ(page().state, PageState::Idle);  // their code changed only variables
     run("setTimeout('once += 10', 0); clearTimeout(first); clearTimeout(-1)");
     let_timers_fire();
     run("clearInterval(second)");

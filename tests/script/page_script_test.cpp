@@ -8,6 +8,7 @@
 #include "script/engine_hooks.h"
 #include "script/script_fixture.h"
 #include "support/host.h"
+#include "support/script_time.h"
 
 namespace vexa {
 namespace {
@@ -46,8 +47,32 @@ TEST_F(PageScript, HandlersReportHowTheyEnded) {
         page().state = PageState::Idle;
         EXPECT_EQ(execBrowserEventHandler(page(), object("a"), Attr::OnBlur), HandlerResult::NotRun);
         EXPECT_EQ(execBrowserEventHandler(page(), object("a"), Attr::OnClick), expected) << text;
-        EXPECT_EQ(page().state, expected == HandlerResult::NotRun ? PageState::Idle : PageState::Relayout)
-            << text;
+        EXPECT_EQ(page().state, PageState::Idle) << text;  // none of them changed anything
+    }
+}
+
+TEST_F(PageScript, ARunIsLaidOutAgainOnlyIfItChangedTheDocument) {
+    const ShortScriptTime limit(std::chrono::milliseconds(50));
+    const std::pair<std::string, bool> cases[] = {
+        {"seen = 1; var o = {a: 1}; o.a = 2; delete o.a; var l = [1]; l.push(2); l[0] = 3; l.pop()", false},
+        {"var b = document.createElement('b'); b.title = 'x'; b.appendChild(document.createTextNode('y'))",
+         false},
+        {"this.title = 'x'", true},
+        {"delete this.id", true},
+        {"document.getElementById('t').firstChild.data = 'x'", true},
+        {"document.getElementById('t').setAttribute('class', 'x')", true},
+        {"document.getElementById('t').appendChild(document.createElement('b'))", true},
+        {"this.parentNode.removeChild(document.getElementById('t'))", true},
+        {"document.getElementById('t').childNodes[0] = null", true},
+        {"document.styleSheets[0].cssRules[0].style.color = 'red'", true},
+        // What a run did before it was stopped counts as well.
+        {"this.title = 'x'; for (;;) {}", true},
+    };
+    for (const auto& [text, changes] : cases) {
+        prepare("<style>p { color: blue }</style><p id=t>old</p><a id=a onclick=\"" + text + "\">");
+        page().state = PageState::Idle;
+        execBrowserEventHandler(page(), object("a"), Attr::OnClick);
+        EXPECT_EQ(page().state, changes ? PageState::Relayout : PageState::Idle) << text;
     }
 }
 

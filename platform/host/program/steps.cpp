@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -67,6 +68,7 @@ public:
         constexpr std::pair<std::string_view, bool (Player::*)(std::string_view)> kSteps[] = {
             {"key", &Player::key},
             {"sleep", &Player::sleep},
+            {"hold", &Player::hold},
             {"shot", &Player::shot},
             {"sh", &Player::shell}};
         for (const auto& [name, step] : kSteps) {
@@ -78,6 +80,7 @@ public:
     // The last step gets the time to take effect.
     bool finish() {
         at_once_ = false;
+        if (held_.valid()) held_.wait();
         return await_turn();
     }
 
@@ -104,6 +107,17 @@ private:
         if (!await_turn()) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(*milliseconds));
         waits_due_ = key_counts().waits + 1;
+        return true;
+    }
+
+    // Parks the browser between two of its steps, as the screen saver does, while the steps go on: the keys
+    // meanwhile wait in the queue as they do behind a slow pass.
+    bool hold(std::string_view time) {
+        const std::optional<uint32_t> milliseconds = whole_number(time, kDecimal);
+        if (!milliseconds) return refuse("not a number of milliseconds:", time);
+        if (!await_turn()) return false;
+        held_ = std::async(std::launch::async, with_browser_parked,
+                           [=] { std::this_thread::sleep_for(std::chrono::milliseconds(*milliseconds)); });
         return true;
     }
 
@@ -152,6 +166,7 @@ private:
     bool at_once_ = false;
     uint32_t keys_due_ = 0;
     uint32_t waits_due_ = 0;
+    std::future<void> held_;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "host/services/screen.h"
 
+#include <sys/time.h>
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -140,6 +142,8 @@ bool post_key(uint32_t key) {
     event.window.clazz = DFEC_WINDOW;
     event.window.type = DWET_KEYDOWN;
     event.window.key_symbol = static_cast<DFBInputDeviceKeySymbol>(key);
+    // As the device's input drivers do: the browser counts the viewer's rhythm by it.
+    gettimeofday(&event.window.timestamp, nullptr);
     return application_window->events->PostEvent(application_window->events, &event) == DFB_OK;
 }
 
