@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/files.h"
+#include "base/limits.h"
 #include "base/text.h"
 
 namespace vexa {
@@ -14,9 +15,10 @@ namespace {
 constexpr std::string_view kSelected = "1|";
 constexpr std::string_view kUnselected = "0|";
 
-// A last line without its line feed was cut short, and what is left of its path may name a parent folder.
+// A last line without its line feed was cut short, and what is left of its path may name a parent folder. So
+// is the line that the bound cuts, and those past it are not read.
 std::vector<ListedItem> listed_items() {
-    const std::string content = read_fixed_file(kSelectionFile).value_or("");
+    const std::string content = read_fixed_file(kSelectionFile, kLongestSelection).value_or("");
     std::vector<std::string_view> lines = split(content, '\n');
     lines.pop_back();
 
