@@ -8,7 +8,6 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/url.h"
-#include "base/utf8.h"
 #include "browser/navigation.h"
 #include "page/upcalls.h"
 
@@ -69,16 +68,16 @@ void replace_current(History& history, const std::string& url) {
     if (history.current()->url != url) *history.current() = {.url = url};
 }
 
-// What the browser itself saves: an absolute address, a scheme and its colon first, in text with no control
+// What the browser itself saves: an absolute address, a scheme and its colon first, with no control
 // character. Anything else in the file (binary garbage, a line cut by a crash) would open as an error page at
-// every start.
+// every start. A file's name on a drive need not be UTF-8, so neither need its address.
 bool is_saved_url(std::string_view line) {
     const std::string_view scheme = take_until(line, ":");
     const auto is_scheme_character = [](char c) {
         return is_letter(c) || is_digit(c) || contains("+-.", {&c, 1});
     };
     return !scheme.empty() && is_letter(scheme.front()) && std::ranges::all_of(scheme, is_scheme_character) &&
-           consume(line, ":") && !line.empty() && std::ranges::none_of(line, is_control) && is_utf8(line);
+           consume(line, ":") && !line.empty() && std::ranges::none_of(line, is_control);
 }
 
 // The data of a POST can hold a password.
