@@ -10,6 +10,9 @@ constexpr char kInternalDisk[] = "/share";
 constexpr char kDownloadFolder[] = "/share/Download";
 // Where wget keeps the percentage done of a fetch with --progress=txt.
 constexpr char kFetchProgress[] = "/tmp/prog";
+// The play list of one song that the players are given.
+constexpr char kBrowserPlayList[] = "/tmp/browser_vaod";
+constexpr char kUpnpPlayList[] = "/tmp/upnp_vaod";
 constexpr char kFirmwareVersion[] = "/proc/quorin/fw_version";
 
 constexpr char kSdImages[] = "/opt/zeruvavu/localhost.images/sd";
