@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include "base/limits.h"
 #include "services/drives.h"
 #include "services/surroundings.h"
 #include "services/unfinished_copy.h"
@@ -47,6 +48,23 @@ TEST_F(Files, ALineThatWasCutShortSelectsNothing) {
     put_file(kSelectionFile, "1|" + kUsb + "/Photos/one.jpg\n1|" + kUsb + "/Photos");
     EXPECT_THAT(operate(DeleteSelected), Succeeds());
     EXPECT_EQ(tree_of(kUsb), (Tree{{"Photos/", ""}, {"Photos/two.jpg", "2"}}));
+}
+
+// What lies past the bound is never read, and goes when the next item is marked. A full list takes no more.
+TEST_F(Files, ASelectionIsReadAsFarAsItsBound) {
+    const std::string unmarked = "0|" + kUsb + "/unmarked\n";
+    const std::string full = repeated(unmarked, static_cast<int>(kLongestSelection / unmarked.size()));
+    put_file(kSelectionFile, full + "1|" + kUsb + "/past\n");
+    EXPECT_THAT(selection(), IsEmpty());
+    EXPECT_THAT(operate(Select, kUsb + "/a"), Says(file_nospace));
+
+    // A line that the bound cuts.
+    const std::string cut = "1|" + kUsb + '/' + std::string(unmarked.size() * 4, 'c') + '\n';
+    put_file(kSelectionFile, full.substr(unmarked.size() * 3) + cut);
+    EXPECT_THAT(selection(), IsEmpty());
+    select_items({kUsb + "/a"});
+    EXPECT_THAT(selection(), ElementsAre(kUsb + "/a"));
+    EXPECT_LE(std::filesystem::file_size(kSelectionFile), kLongestSelection);
 }
 
 TEST_F(Files, NothingOffTheDrivesIsTouched) {
