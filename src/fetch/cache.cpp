@@ -11,7 +11,6 @@
 #include "base/process.h"
 #include "base/text.h"
 #include "fetch/cache_index.h"
-#include "fetch/cookie_jar.h"
 #include "fetch/places.h"
 #include "vexa/host.h"
 
@@ -142,7 +141,6 @@ void cache_init(PageCache& cache) {
     remove_unlisted_files(cache);
     cache.total = total_size(cache);
     flush_to_disk();
-    prepare_cookie_jar();
 }
 
 std::shared_ptr<CacheEntry> cache_search(PageCache& cache, std::string_view url) {

@@ -1,4 +1,4 @@
-// The cache of picture files, whose start also sets up the cookie jar beside it. Only the browser thread
+// The cache of picture files. Only the browser thread
 // touches it.
 #pragma once
 
