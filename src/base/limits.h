@@ -114,7 +114,7 @@ constexpr int kMarqueeDepth = 1000;  // of marquees within marquees
 // that follows, and is not saved again.
 constexpr size_t kLongestStoredUrl = 4095;  // of a line of the history; a longer one is no address of a page
 constexpr size_t kLongestHistoryFile = 256 * kKibibyte;  // its 50 entries at their longest, and more
-constexpr size_t kLongestCacheIndex = 1 * kMebibyte;     // the records of every picture that the cache can keep
+constexpr size_t kLongestCacheIndex = 1 * kMebibyte;  // the records of every picture that the cache can keep
 constexpr size_t kLongestSettingsFile = 64 * kKibibyte;  // the host's settings, some hundred lines
 constexpr size_t kLongestSelection = 4 * kMebibyte;      // a thousand items at the longest path, or many more
 // A jar that has grown past this is set aside at the start, and the fetches begin a new one.

@@ -185,8 +185,9 @@ void clear_history(PageRecord& top_page) {
     std::string lines;
     for (size_t at = history.position + 1; at-- > 0;) {
         // The next start would drop it, and could take a line cut from it for an address of its own.
-        if (std::string line = saved_line(history.entries[at]); line.size() <= kLongestStoredUrl + 1)
+        if (std::string line = saved_line(history.entries[at]); line.size() <= kLongestStoredUrl + 1) {
             lines += line;
+        }
     }
     replace_fixed_file(kHistoryFile, lines, kOthersRead);
     history = {};

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -38,8 +39,9 @@ void remove_drafts_of_jars() {
     std::error_code ignored;
     const std::filesystem::path kept[] = {paths::kCookieJar, paths::kSetAsideCookieJar};
     for (const auto& item : std::filesystem::directory_iterator(paths::kCookieFolder, ignored)) {
-        if (std::ranges::find(kept, item.path()) == std::end(kept))
+        if (std::ranges::find(kept, item.path()) == std::end(kept)) {
             std::filesystem::remove_all(item.path(), ignored);
+        }
     }
 }
 

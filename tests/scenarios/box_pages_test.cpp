@@ -255,8 +255,9 @@ TEST_F(BoxPages, AMoveThatTheHostDiedInLeavesNothingToSeeAndGoesAtTheNextTry) {
 TEST_F(BoxPages, APlaylistThatTheHostDiedInWritingIsGoneAtTheNextStart) {
     put_file(kDrive + "notes.txt", "not a song");
     std::string selection;
-    for (int song = 0; song < 50'000; ++song)
+    for (int song = 0; song < 50'000; ++song) {
         selection += format("1|%ssongs/%05d.mp3\n", kDrive.c_str(), song);
+    }
     put_file(kSelection, selection);
 
     const auto stopped = stop_host_once_written_in(kDrive);

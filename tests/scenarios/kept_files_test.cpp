@@ -118,8 +118,10 @@ TEST_F(KeptFiles, AFolderOrGarbageAtTheHistorysNameGivesWay) {
     using namespace std::string_literals;
     const std::string page = serve("page.html", dark_page("page"));
     const std::string older = serve("older.html", dark_page("older"));
-    const std::string garbage = "\x7f"s + "ELF\x01\x01\x00\x00\n\x89PNG\r\n\x1a\nnot a url\n" + "http://" +
-                                std::string(kLongestStoredUrl, 'h') + "\n" + older + "\n\xff\xfe:x\n";
+    const std::string garbage =
+        "\x7f"
+        "ELF\x01\x01\x00\x00\n\x89PNG\r\n\x1a\nnot a url\nhttp://"s +
+        std::string(kLongestStoredUrl, 'h') + "\n" + older + "\n\xff\xfe:x\n";
     const struct {
         const char* name;
         bool folder;             // or else the garbage
