@@ -59,8 +59,12 @@ void set_aside_unreadable_jar() {
 
 }  // namespace
 
+bool make_cookie_folder() {
+    return make_fixed_folder(paths::kCookieFolder, kPrivateFolder);
+}
+
 void prepare_cookie_jar() {
-    make_fixed_folder(paths::kCookieFolder, kPrivateFolder);
+    make_cookie_folder();
     remove_drafts_of_jars();
     set_aside_unreadable_jar();
 

@@ -9,4 +9,8 @@ namespace vexa {
 // under a name of its own, and the portal's login, if the box has one, is put in the jar.
 void prepare_cookie_jar();
 
+// The jar's folder, made anew if anything has taken it away since the start, so that no wget is given a jar
+// in a folder where another user could replace it. False if it cannot be had.
+bool make_cookie_folder();
+
 }  // namespace vexa
