@@ -99,7 +99,11 @@ bool cache_load_file(PageCache& cache) {
 }
 
 bool cache_parce(PageCache& cache, std::string_view index) {
-    std::vector<std::string_view> lines = split(after(index, "\n").value_or(""), '\n');
+    // Reading ends at the first empty line, and nothing after it is split: an index of empty lines would
+    // take many times its size in pieces.
+    std::string_view text = after(index, "\n").value_or("");
+    text = text.starts_with('\n') ? std::string_view() : text.substr(0, text.find("\n\n"));
+    std::vector<std::string_view> lines = split(text, '\n');
     lines.erase(std::ranges::find(lines, std::string_view()), lines.end());
 
     size_t count = 0;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -162,8 +163,11 @@ TEST_F(KeptFiles, HugeStoredFilesLeaveTheStartAsItWas) {
         put_repeated(file.path, file.line, kHuge);
         const auto began = std::chrono::steady_clock::now();
         const Playthrough played = play(page, kMeasure);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        std::printf("with a %s of 100 MB: %.1f s, peak %.1f MiB\n", file.name, took.count(),
+                    static_cast<double>(peak_bytes(played)) / kMebibyte);
         // Many times what a start takes, where a file read whole took from 40 s to over a minute.
-        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30)) << file.name;
+        EXPECT_LT(took, std::chrono::seconds(30)) << file.name;
         if (!__sanitizer_get_current_allocated_bytes) {
             EXPECT_LT(peak_bytes(played), kBoxMemory) << file.name;
         }
