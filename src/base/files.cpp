@@ -18,6 +18,7 @@ namespace vexa {
 namespace {
 
 constexpr size_t kSmallestRead = 4096;
+constexpr size_t kDraftLetters = 6;  // that mkostemp puts in place of the X of a draft's name
 
 // Reads on behind what `content` holds, in growing steps. Returns as read() does.
 ssize_t read_more(const Descriptor& file, std::string& content, size_t limit) {
@@ -154,7 +155,9 @@ bool make_fixed_folder(const std::string& path, mode_t mode) {
 }
 
 Draft::Draft(std::string path, mode_t mode)
-    : path_(std::move(path)), draft_path_(path_ + ".XXXXXX"), file_(mkostemp(draft_path_.data(), O_CLOEXEC)) {
+    : path_(std::move(path)),
+      draft_path_(path_ + '.' + std::string(kDraftLetters, 'X')),
+      file_(mkostemp(draft_path_.data(), O_CLOEXEC)) {
     take_mode(mode);
 }
 
@@ -190,6 +193,31 @@ bool Draft::commit() {
 bool replace_file(const std::string& path, std::string_view content, mode_t mode) {
     Draft draft(path, mode);
     return draft.file() && write_all(draft.file(), content) && draft.commit();
+}
+
+void remove_drafts(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string prefix = file.filename().string() + '.';
+    std::error_code ignored;
+    for (const auto& item : std::filesystem::directory_iterator(file.parent_path(), ignored)) {
+        const std::string name = item.path().filename().string();
+        if (!name.starts_with(prefix) || name.size() != prefix.size() + kDraftLetters) continue;
+        const Descriptor draft = open_file(item.path(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+        if (is_own_file(draft)) unlink(item.path().c_str());
+    }
+}
+
+std::string whole_lines_within(std::optional<std::string> content, size_t limit) {
+    if (!content) return {};
+    if (content->size() >= limit) content->resize(content->rfind('\n') + 1);  // npos + 1 leaves nothing
+    return std::move(*content);
+}
+
+bool replace_fixed_file(const std::string& path, std::string_view content, mode_t mode) {
+    if (replace_file(path, content, mode)) return true;
+    if (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST) return false;
+    remove_name(path);
+    return replace_file(path, content, mode);
 }
 
 bool write_to_fifo(const std::string& path, std::string_view data) {

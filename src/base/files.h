@@ -74,6 +74,14 @@ private:
 
 bool replace_file(const std::string& path, std::string_view content, mode_t mode = kOthersRead);
 
+// Removes the drafts of `path` that a kill or a power cut left beside it, which only ever were the browser's
+// own regular files.
+void remove_drafts(const std::string& path);
+
+// What a stored file gave within its bound of `limit` bytes. Where the bound cuts a line, that line goes with
+// all that follows it, so that no cut line is taken for a whole one.
+std::string whole_lines_within(std::optional<std::string> content, size_t limit);
+
 // Fixed names in a folder that everyone may write, such as /tmp. Anyone may have put a link, a FIFO or a file
 // of their own at such a name before the browser comes to it, and a link could lead to a viewer's file on a
 // drive. None of these follows a link at the name itself. A folder in the way is removed only in /tmp; on a
@@ -86,6 +94,9 @@ std::optional<std::string> read_fixed_file(const std::string& path, size_t limit
 // with a second name) is removed first, and with O_CREAT the file is made anew. Its mode is set through the
 // descriptor, whatever the umask.
 Descriptor open_fixed_file(const std::string& path, int flags, mode_t mode);
+
+// As replace_file, where whatever stands at the name gives way as it does for open_fixed_file.
+bool replace_fixed_file(const std::string& path, std::string_view content, mode_t mode);
 
 // An empty file of the browser's own, for a program that is to write to that name.
 bool make_fixed_file(const std::string& path, mode_t mode);

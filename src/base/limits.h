@@ -113,4 +113,16 @@ constexpr size_t kLongestDeclarations = 64 * kKibibyte;
 constexpr size_t kFilesOfAMove = 256 * kKibibyte;
 constexpr int kMarqueeDepth = 1000;  // of marquees within marquees
 
+// Stored files: what the box keeps from one start to the next, and reads as it starts. Whatever has come to
+// stand in one of them, a start reads no more than its bound; a line that the bound cuts is dropped with all
+// that follows, and is not saved again.
+constexpr size_t kLongestStoredUrl = 4095;  // of a line of the history; a longer one is no address of a page
+constexpr size_t kLongestHistoryFile = 256 * kKibibyte;  // its 50 entries at their longest, and more
+constexpr size_t kLongestCacheIndex = 1 * kMebibyte;  // the records of every picture that the cache can keep
+constexpr size_t kLongestSettingsFile = 64 * kKibibyte;  // the host's settings, some hundred lines
+constexpr size_t kLongestSelection = 4 * kMebibyte;      // a thousand items at the longest path, or many more
+// A jar that has grown past this is set aside at the start, and the fetches begin a new one.
+constexpr size_t kLongestCookieJar = 1 * kMebibyte;
+constexpr size_t kLongestVersionFile = 64;  // of a file that gives a firmware version
+
 }  // namespace vexa

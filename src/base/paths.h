@@ -12,6 +12,9 @@ constexpr char kInternalDisk[] = "/share";
 constexpr char kDownloadFolder[] = "/share/Download";
 // Where wget keeps the percentage done of a fetch with --progress=txt.
 constexpr char kFetchProgress[] = "/tmp/prog";
+// The play list of one song that the players are given.
+constexpr char kBrowserPlayList[] = "/tmp/browser_vaod";
+constexpr char kUpnpPlayList[] = "/tmp/upnp_vaod";
 constexpr char kFirmwareVersion[] = "/proc/quorin/fw_version";
 
 // The pictures of the theme in use, for each kind of screen, as pages reach them: links to the theme's

@@ -19,6 +19,7 @@
 #include "browser/url_frame.h"
 #include "browser/video_mode.h"
 #include "fetch/cache.h"
+#include "fetch/cookie_jar.h"
 #include "graphics/primitives.h"
 #include "messages/catalogue.h"
 #include "runtime/timers.h"
@@ -78,6 +79,11 @@ BrowserContext* init_browser_internal(BrowserRecord& browser) {
     build_url_frame(context->url_frame);
     init_user_agent(context->user_agent);
     cache_init(context->cache);
+    prepare_cookie_jar();
+    // Those of the history, the cache and a paste's note go where those files are read.
+    for (const char* file : {paths::kFetchProgress, paths::kBrowserPlayList, paths::kUpnpPlayList}) {
+        remove_drafts(file);
+    }
     unlink(paths::kDownloadList);
     if (keep_unfinished_downloads()) show_notice(translate(download_fail, context->language));
     remove_last_unfinished();

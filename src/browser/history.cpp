@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "base/files.h"
+#include "base/limits.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/url.h"
@@ -65,6 +66,18 @@ void replace_current(History& history, const std::string& url) {
         --history.position;
     }
     if (history.current()->url != url) *history.current() = {.url = url};
+}
+
+// What the browser itself saves: an absolute address, a scheme and its colon first, with no control
+// character. Anything else in the file (binary garbage, a line cut by a crash) would open as an error page at
+// every start. A file's name on a drive need not be UTF-8, so neither need its address.
+bool is_saved_url(std::string_view line) {
+    const std::string_view scheme = take_until(line, ":");
+    const auto is_scheme_character = [](char c) {
+        return is_letter(c) || is_digit(c) || contains("+-.", {&c, 1});
+    };
+    return !scheme.empty() && is_letter(scheme.front()) && std::ranges::all_of(scheme, is_scheme_character) &&
+           consume(line, ":") && !line.empty() && std::ranges::none_of(line, is_control);
 }
 
 // The data of a POST can hold a password.
@@ -152,9 +165,12 @@ int steps_back(const PageRecord& page) {
 
 void hist_init(PageRecord& top_page) {
     History& history = top_page.history;
-    const std::string saved = read_fixed_file(kHistoryFile).value_or("");
+    remove_drafts(kHistoryFile);
+    const std::string saved =
+        whole_lines_within(read_fixed_file(kHistoryFile, kLongestHistoryFile), kLongestHistoryFile);
     for (const std::string_view line : split(saved, '\n')) {
-        if (!line.empty() && history.entries.size() < kHistoryLimit) {
+        if (line.size() <= kLongestStoredUrl && is_saved_url(line) &&
+            history.entries.size() < kHistoryLimit) {
             history.entries.push_front({.url = std::string(line)});
         }
     }
@@ -167,8 +183,13 @@ void clear_history(PageRecord& top_page) {
     History& history = top_page.history;
     if (history.entries.empty()) return;
     std::string lines;
-    for (size_t at = history.position + 1; at-- > 0;) lines += saved_line(history.entries[at]);
-    replace_file(kHistoryFile, lines);
+    for (size_t at = history.position + 1; at-- > 0;) {
+        // The next start would drop it, and could take a line cut from it for an address of its own.
+        if (std::string line = saved_line(history.entries[at]); line.size() <= kLongestStoredUrl + 1) {
+            lines += line;
+        }
+    }
+    replace_fixed_file(kHistoryFile, lines, kOthersRead);
     history = {};
 }
 

@@ -16,8 +16,6 @@ namespace {
 using enum LinkKind;
 
 constexpr char kUpnpPages[] = VEXA_WEB_SERVER "/upnp/";
-constexpr char kUpnpPlayList[] = "/tmp/upnp_vaod";
-constexpr char kBrowserPlayList[] = "/tmp/browser_vaod";
 constexpr char kDeleteOneCommand[] = "de1";
 
 const Link* focused_media(const PageRecord& page) {
@@ -38,7 +36,7 @@ std::optional<Link> list_of_one_song(const PageRecord& page, const Link& song) {
         ends_with_ignoring_case(song.href, ".m3u") || ends_with_ignoring_case(song.href, ".cue");
     if (is_list || !(upnp || page.media_lists.audio)) return std::nullopt;
 
-    const std::string file = upnp ? kUpnpPlayList : kBrowserPlayList;
+    const std::string file = upnp ? paths::kUpnpPlayList : paths::kBrowserPlayList;
     if (!replace_file(file, "1|0|0|" + url_escape_line_feeds(song.href) + "|")) return std::nullopt;
     return Link{.href = kFileScheme + file, .kind = Media | Audio | AudioList | (upnp ? Upnp : Page)};
 }

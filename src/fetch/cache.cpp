@@ -9,7 +9,6 @@
 
 #include "base/files.h"
 #include "base/process.h"
-#include "base/settings.h"
 #include "base/text.h"
 #include "fetch/cache_index.h"
 #include "fetch/places.h"
@@ -30,32 +29,6 @@ constexpr int kLowRangeStart = 10000;
 constexpr int kLowRangeEnd = 45000;
 constexpr int kHighRangeStart = 55000;
 constexpr int kHighRangeEnd = 90000;
-
-constexpr char kPortalCookie[] = "MyRQL";  // and the setting that holds its value
-
-struct PortalName {
-    const char* setting;
-    const char* otherwise;
-};
-
-constexpr PortalName kPortalNames[] = {
-    {"portal_host", "www.portal.invalid"},
-    {"portal_domain", "portal.invalid"},
-};
-
-void prepare_cookie_jar() {
-    const auto login = host_setting(kPortalCookie);
-    if (!login) {
-        open_fixed_file(paths::kCookieJar, O_RDONLY, kOwnerOnly);
-        return;
-    }
-    std::string jar;
-    for (const PortalName& name : kPortalNames) {
-        jar += host_setting(name.setting).value_or(name.otherwise);
-        jar += format("\tFALSE\t/\tFALSE\t0\t%s\t%s\n", kPortalCookie, login->c_str());
-    }
-    replace_file(paths::kCookieJar, jar, kOwnerOnly);
-}
 
 // Open to the programs of every user, whatever the umask of the host process, and the browser's own, so that
 // nobody else can replace its files in it.
@@ -168,7 +141,6 @@ void cache_init(PageCache& cache) {
     remove_unlisted_files(cache);
     cache.total = total_size(cache);
     flush_to_disk();
-    prepare_cookie_jar();
 }
 
 std::shared_ptr<CacheEntry> cache_search(PageCache& cache, std::string_view url) {

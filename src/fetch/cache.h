@@ -1,4 +1,5 @@
-// The cache of picture files, and the cookie jar that lives beside them. Only the browser thread touches it.
+// The cache of picture files. Only the browser thread
+// touches it.
 #pragma once
 
 #include <memory>

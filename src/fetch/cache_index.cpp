@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "base/files.h"
+#include "base/limits.h"
 #include "base/text.h"
 #include "fetch/cache.h"
 #include "fetch/places.h"
@@ -85,16 +86,24 @@ std::string record_of(const CacheEntry& entry) {
 }  // namespace
 
 bool cache_load_file(PageCache& cache) {
-    const auto index = read_fixed_file(paths::kCacheIndex);
-    if (!index || index->empty()) return false;
+    remove_drafts(paths::kCacheIndex);
+    const auto read = read_fixed_file(paths::kCacheIndex, kLongestCacheIndex);
+    if (!read || read->empty()) return false;
+    // What lies past the bound is dropped for good: no cache that the box can fill writes so much.
+    const bool whole = read->size() < kLongestCacheIndex;
+    const std::string index = whole_lines_within(read, kLongestCacheIndex);
     // Left in the index, a record that was passed over could pair a later picture under its number with its
     // URL.
-    if (!cache_parce(cache, *index)) rewrite_index(cache);
+    if (!cache_parce(cache, index) || !whole) rewrite_index(cache);
     return true;
 }
 
 bool cache_parce(PageCache& cache, std::string_view index) {
-    std::vector<std::string_view> lines = split(after(index, "\n").value_or(""), '\n');
+    // Reading ends at the first empty line, and nothing after it is split: an index of empty lines would
+    // take many times its size in pieces.
+    std::string_view text = after(index, "\n").value_or("");
+    text = text.starts_with('\n') ? std::string_view() : text.substr(0, text.find("\n\n"));
+    std::vector<std::string_view> lines = split(text, '\n');
     lines.erase(std::ranges::find(lines, std::string_view()), lines.end());
 
     size_t count = 0;

@@ -9,6 +9,7 @@
 #include "base/limits.h"
 #include "base/own_servers.h"
 #include "base/text.h"
+#include "fetch/cookie_jar.h"
 #include "fetch/places.h"
 
 namespace vexa {
@@ -29,6 +30,8 @@ Command quiet_wget(std::string_view url, size_t longest_file) {
 
 void add_session(Command& command, const UserAgent& agent, std::string_view timeout) {
     add(command, {"-U", agent.text(), "-P", paths::kCacheFolder, "--tries=3", timeout});
+    // Without cookies, where the jar's folder is not the browser's own.
+    if (!make_cookie_folder()) return;
     add(command, {"--keep-session-cookies", "--save-cookies", paths::kCookieJar});
     add(command, {"--load-cookies", paths::kCookieJar});
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "base/files.h"
+#include "base/limits.h"
 #include "base/paths.h"
 #include "base/process.h"
 #include "base/settings.h"
@@ -112,7 +113,7 @@ FlashHeader read_conditions(BundleHeader& header, int& level) {
 
 std::optional<Identity> identity_from_flash() {
     run_shell("genxenv g /dev/mtdblock0 y.custid > /temp.custid");
-    const auto file = read_file("/temp.custid");
+    const auto file = read_file("/temp.custid", kLongestVersionFile);
     if (!file) return std::nullopt;
     std::string_view text = *file;
     take(text, 1);
@@ -120,7 +121,7 @@ std::optional<Identity> identity_from_flash() {
 }
 
 std::optional<Identity> box_identity(int level) {
-    const auto version = read_file(paths::kFirmwareVersion);
+    const auto version = read_file(paths::kFirmwareVersion, kLongestVersionFile);
     if (!version) {
         if (level != 0) return identity_from_flash();
         std::puts("fail read header file");

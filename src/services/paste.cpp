@@ -77,15 +77,28 @@ FileError paste_item(const ListedItem& item, const std::string& folder, Paste ho
     return failed(removal) ? removal : unmarked;
 }
 
+// A move killed after it took the source, and before it unmarked the item, leaves the item listed with
+// nothing at its path. On a drive that is there, such an item has been dealt with, if not by this paste.
+bool is_gone(const ListedItem& item) {
+    return !failed(check_item(item.path)) && !is_taken(without_final_slash(item.path));
+}
+
+// Items that are gone are passed over, and the paste goes on with the rest; it then says that they were not
+// there, so that none of them passes for pasted.
 FileError paste_selected(const std::string& folder, Paste how, const std::stop_token& stop) {
     const std::vector<ListedItem> items = selected_items();
     FileOpProgress progress(items.size(), stop);
+    FileError passed_over = FileError::None;
     for (const ListedItem& item : items) {
-        const FileError error =
-            progress.cancelled() ? FileError::Cancelled : paste_item(item, folder, how, progress);
-        if (failed(error)) return error;
+        if (progress.cancelled()) return FileError::Cancelled;
+        if (is_gone(item)) {
+            passed_over = file_error(ENOENT);
+            if (const FileError error = unmark(item); failed(error)) return error;
+            continue;
+        }
+        if (const FileError error = paste_item(item, folder, how, progress); failed(error)) return error;
     }
-    return FileError::None;
+    return passed_over;
 }
 
 }  // namespace

@@ -37,9 +37,12 @@ std::string playlist_line(const std::string& playlist, std::string_view song) {
     return convert_slash(song);
 }
 
-// Under a hidden name until it is whole, which a crash leaves for the next paste into the folder to remove.
+// Under a hidden name until it is whole, which a kill leaves for the next start to remove, or failing that
+// the next paste into the folder.
 FileError write_playlist(const std::string& playlist, const std::vector<ListedItem>& songs) {
-    Draft draft(playlist, unfinished_path(parent_of(playlist)), kAllAccess);
+    const std::string draft_path = unfinished_path(parent_of(playlist));
+    const UnfinishedNote note(draft_path);
+    Draft draft(playlist, draft_path, kAllAccess);
     const auto add_to_playlist = [&](const ListedItem& song) {
         return write_all(draft.file(), playlist_line(playlist, song.path) + '\n');
     };

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/files.h"
+#include "base/limits.h"
 #include "base/text.h"
 
 namespace vexa {
@@ -14,9 +15,10 @@ namespace {
 constexpr std::string_view kSelected = "1|";
 constexpr std::string_view kUnselected = "0|";
 
-// A last line without its line feed was cut short, and what is left of its path may name a parent folder.
+// A last line without its line feed was cut short, and what is left of its path may name a parent folder. So
+// is the line that the bound cuts, and those past it are not read.
 std::vector<ListedItem> listed_items() {
-    const std::string content = read_fixed_file(kSelectionFile).value_or("");
+    const std::string content = read_fixed_file(kSelectionFile, kLongestSelection).value_or("");
     std::vector<std::string_view> lines = split(content, '\n');
     lines.pop_back();
 
@@ -29,10 +31,16 @@ std::vector<ListedItem> listed_items() {
     return items;
 }
 
-FileError write_at(off_t offset, std::string_view text) {
+enum class Tail { Kept, Dropped };
+
+// A line added after the last whole one that was read drops what follows it, a line cut short or what lay
+// past the bound, which would otherwise run on after the new line as if part of a line of its own.
+FileError write_at(off_t offset, std::string_view text, Tail tail = Tail::Kept) {
     const Descriptor file = open_fixed_file(kSelectionFile, O_WRONLY | O_CREAT, kOwnerOnly);
-    return file && lseek(file.get(), offset, SEEK_SET) == offset && write_all(file, text) ? FileError::None
-                                                                                          : last_file_error();
+    return file && (tail == Tail::Kept || ftruncate(file.get(), offset) == 0) &&
+                   lseek(file.get(), offset, SEEK_SET) == offset && write_all(file, text)
+               ? FileError::None
+               : last_file_error();
 }
 
 off_t end_of(const std::vector<ListedItem>& items) {
@@ -52,9 +60,12 @@ std::vector<ListedItem> selected_items() {
 FileError cplist_mark(const std::string& path, bool selected) {
     const std::vector<ListedItem> items = listed_items();
     const auto listed = std::ranges::find(items, path, &ListedItem::path);
+    if (selected && listed != items.end()) return write_at(listed->offset, kSelected);
     if (selected) {
-        return listed != items.end() ? write_at(listed->offset, kSelected)
-                                     : write_at(end_of(items), std::string(kSelected) + path + '\n');
+        const std::string line = std::string(kSelected) + path + '\n';
+        // Past the bound it would never be read: the list is full.
+        if (end_of(items) + line.size() > kLongestSelection) return file_error(ENOSPC);
+        return write_at(end_of(items), line, Tail::Dropped);
     }
     if (const FileError error = listed != items.end() ? unmark(*listed) : FileError::None; failed(error)) {
         return error;

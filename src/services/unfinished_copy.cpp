@@ -31,14 +31,20 @@ std::string unfinished_name() {
 
 }  // namespace
 
-UnfinishedCopy::UnfinishedCopy(const std::string& folder) : path_(unfinished_path(folder)) {
+// Before anything is written under the name.
+UnfinishedNote::UnfinishedNote(const std::string& path) {
     remove_last_unfinished();
-    replace_file(kNoteFile, path_, kOwnerOnly);
+    replace_file(kNoteFile, path, kOwnerOnly);
 }
+
+UnfinishedNote::~UnfinishedNote() {
+    unlink(kNoteFile);
+}
+
+UnfinishedCopy::UnfinishedCopy(const std::string& folder) : path_(unfinished_path(folder)), note_(path_) {}
 
 UnfinishedCopy::~UnfinishedCopy() {
     if (!finished_) discard_copy(path_);
-    unlink(kNoteFile);
 }
 
 FileError UnfinishedCopy::finish(const std::string& target) {
@@ -72,6 +78,7 @@ void remove_unfinished(const std::string& folder) {
 
 // Anyone may write the note, but it can only ever name an item of that hidden name.
 void remove_last_unfinished() {
+    remove_drafts(kNoteFile);
     const auto path = read_fixed_file(kNoteFile, PATH_MAX);
     if (!path) return;
     const std::string folder = parent_of(*path);

@@ -11,6 +11,16 @@
 
 namespace vexa {
 
+// Notes the one item that is being written under a hidden name, so that a start after a kill finds it without
+// looking through every drive, and forgets it again once it is done with.
+class UnfinishedNote {
+public:
+    explicit UnfinishedNote(const std::string& path);
+    UnfinishedNote(const UnfinishedNote&) = delete;
+    UnfinishedNote& operator=(const UnfinishedNote&) = delete;
+    ~UnfinishedNote();
+};
+
 class UnfinishedCopy {
 public:
     explicit UnfinishedCopy(const std::string& folder);
@@ -25,6 +35,7 @@ public:
 
 private:
     std::string path_;
+    UnfinishedNote note_;
     bool finished_ = false;
 };
 

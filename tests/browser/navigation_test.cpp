@@ -87,10 +87,12 @@ TEST_F(Navigation, TheHistoryKeepsFiftyAndSurvivesARestartWithoutSecretsOrForged
     restart();
     EXPECT_THAT(file_text(kHistory), Not(HasSubstr("secret")));
     EXPECT_EQ(page().url, url);
-    EXPECT_EQ(page().history.entries.size(), 49U);
+    // Nor one past the bound of a line, which a start would have to read in pieces.
+    EXPECT_THAT(file_text(kHistory), Not(HasSubstr(long_url)));
+    EXPECT_EQ(page().history.entries.size(), 48U);
     EXPECT_EQ(page().history.entries.front().url, url + "?4");
     press({Back, Back});
-    EXPECT_EQ(page().url, long_url);
+    EXPECT_EQ(page().url, url + "?49");
 }
 
 TEST_F(Navigation, GoingBackFindsTheFocusByPlaceAndFailingThatById) {

@@ -6,6 +6,7 @@
 
 #include "base/files.h"
 #include "fetch/cache_index.h"
+#include "fetch/cookie_jar.h"
 #include "fetch/places.h"
 #include "support/host.h"
 
@@ -163,14 +164,14 @@ TEST_F(Cache, KeepsTheCookieJarPrivate) {
     constexpr auto kPrivate = fs::perms::owner_read | fs::perms::owner_write;
     fs::remove("/tmp/apps");
     put_file(paths::kCookieJar, "old");
-    cache_init(cache);
+    prepare_cookie_jar();
     EXPECT_EQ(file_text(paths::kCookieJar), "old");
     EXPECT_EQ(fs::status(paths::kCookieJar).permissions(), kPrivate);
 
     set_setting("MyRQL", "key");
     set_setting("portal_host", "www.p.test");
     set_setting("portal_domain", "p.test");
-    cache_init(cache);
+    prepare_cookie_jar();
     EXPECT_EQ(file_text(paths::kCookieJar),
               "www.p.test\tFALSE\t/\tFALSE\t0\tMyRQL\tkey\np.test\tFALSE\t/\tFALSE\t0\tMyRQL\tkey\n");
     EXPECT_EQ(fs::status(paths::kCookieJar).permissions(), kPrivate);

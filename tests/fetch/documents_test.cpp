@@ -51,7 +51,7 @@ TEST_F(Documents, LocalFilesAreReadInPlace) {
 }
 
 TEST_F(Documents, WgetGetsItsArguments) {
-    put_stand_in("/bin/wget", "rm -f /tmp/.cache/coo; touch /tmp/.cache/coo");
+    put_stand_in("/bin/wget", "rm -f /tmp/.cookies/coo; touch /tmp/.cookies/coo");
     const auto command = [](const Arguments& tail) {
         Arguments all = {"-q",
                          "-H",
@@ -65,9 +65,9 @@ TEST_F(Documents, WgetGetsItsArguments) {
                          "--timeout=90",
                          "--keep-session-cookies",
                          "--save-cookies",
-                         "/tmp/.cache/coo",
+                         "/tmp/.cookies/coo",
                          "--load-cookies",
-                         "/tmp/.cache/coo"};
+                         "/tmp/.cookies/coo"};
         all.insert(all.end(), tail.begin(), tail.end());
         return all;
     };

@@ -75,8 +75,8 @@ TEST_F(ImageFetching, SharesOneFetchAndTellsEveryPage) {
     EXPECT_THAT(calls_of("wget"),
                 testing::ElementsAre(Arguments{"-q", "-U", context().user_agent.text(), "-P", "/tmp/.cache/",
                                                "--tries=3", "--timeout=60", "--keep-session-cookies",
-                                               "--save-cookies", "/tmp/.cache/coo", "--load-cookies",
-                                               "/tmp/.cache/coo", "-O", second.entry->file, "http://h/a"}));
+                                               "--save-cookies", "/tmp/.cookies/coo", "--load-cookies",
+                                               "/tmp/.cookies/coo", "-O", second.entry->file, "http://h/a"}));
 }
 
 TEST_F(ImageFetching, FetchesAgainAfterAFailureOrWhenAskedAfresh) {

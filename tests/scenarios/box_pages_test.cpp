@@ -250,6 +250,42 @@ TEST_F(BoxPages, AMoveThatTheHostDiedInLeavesNothingToSeeAndGoesAtTheNextTry) {
     EXPECT_FALSE(file_exists(kSelection));
 }
 
+// On an item of a drive with a selection, whose rows are: select, copy here, move here, delete the listed,
+// clear the list, new folder, rename, playlist.
+TEST_F(BoxPages, APlaylistThatTheHostDiedInWritingIsGoneAtTheNextStart) {
+    put_file(kDrive + "notes.txt", "not a song");
+    std::string selection;
+    for (int song = 0; song < 50'000; ++song) {
+        selection += format("1|%ssongs/%05d.mp3\n", kDrive.c_str(), song);
+    }
+    put_file(kSelection, selection);
+
+    const auto stopped = stop_host_once_written_in(kDrive);
+    const Playthrough killed =
+        try_to_play(kDriveUrl, once_host_stopped("ls -A " + kDrive + " >/tmp/writing; kill -9 $host") +
+                                   "key options down down down down down down down enter\nshot never\n");
+    stopped.wait();
+    ASSERT_NE(killed.status, 0);
+    EXPECT_THAT(file_text("/tmp/writing"), testing::StartsWith(".vexa-unfinished-"));
+
+    play(kDriveUrl, "sh ls -A " + kDrive + " >/tmp/started\n");
+    EXPECT_EQ(file_text("/tmp/started"), "notes.txt\n");
+    EXPECT_EQ(file_text(kSelection), selection);  // for the playlist that the viewer asked for, still to make
+}
+
+// A kill can land after a move has taken the first item's source and before it unmarked the item.
+TEST_F(BoxPages, AMoveKilledLateGoesOnWithTheRestAtTheNextTry) {
+    put_file(kSecondDrive + "first", "1");
+    put_file(kDrive + "second", "2");
+    put_file(kSelection, "1|" + kDrive + "first\n1|" + kDrive + "second\n");
+
+    play(kSecondDriveUrl, "key options down down enter\nkey enter\n");
+    EXPECT_EQ(file_text(kSecondDrive + "first"), "1");
+    EXPECT_EQ(file_text(kSecondDrive + "second"), "2");
+    EXPECT_FALSE(file_exists(kDrive + "second"));
+    EXPECT_FALSE(file_exists(kSelection));
+}
+
 TEST_F(BoxPages, OddNamesReachTheRightFileAndShowTheirMark) {
     for (const std::string name :
          {"100%41 <b>&amp;\"", "it's #1?*:;+,\\", "\xFF\xFE\tx", "-rf $(reboot) `reboot`"}) {

@@ -139,7 +139,7 @@ TEST_F(Browsing, PicturesWhoseCachedFilesWentAmissAreFetchedAgainAfterARestart) 
     std::filesystem::remove(file_of(kServer + std::string("picture.cgi?1")));
     put_file(file_of(kServer + std::string("picture.cgi?2")), "cut short");
     put_file("/tmp/.cache/77777", "left by nobody");
-    put_file("/tmp/.cache/coo", "127.0.0.1\tFALSE\t/\tFALSE\t0\tkept\tyes\n");
+    put_file("/tmp/.cookies/coo", "127.0.0.1\tFALSE\t/\tFALSE\t0\tkept\tyes\n");
     std::filesystem::remove(kHistory);
     play(fetched, "shot again");
 
@@ -150,7 +150,7 @@ TEST_F(Browsing, PicturesWhoseCachedFilesWentAmissAreFetchedAgainAfterARestart) 
     EXPECT_TRUE(shot("first") == shot("expected"));
     EXPECT_TRUE(shot("again") == shot("expected"));
     EXPECT_FALSE(std::filesystem::exists("/tmp/.cache/77777"));
-    EXPECT_THAT(file_text("/tmp/.cache/coo"), HasSubstr("kept\tyes"));
+    EXPECT_THAT(file_text("/tmp/.cookies/coo"), HasSubstr("kept\tyes"));
     std::filesystem::remove("/tmp/apps");
 }
 

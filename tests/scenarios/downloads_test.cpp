@@ -44,10 +44,11 @@ TEST_F(Downloads, LinksPutAtTheBrowsersFilesInTmpLeadNowhere) {
     put_file(kViewersNotes, "mine");
     chmod(kViewersNotes, kReadable);
     // The cookie jar's before the browser starts; the others' while it runs.
-    std::filesystem::create_directories("/tmp/.cache");
-    std::filesystem::create_symlink(kViewersNotes, "/tmp/.cache/coo");
-    const std::string plant = std::string("sh for name in /tmp/dlist /tmp/log /tmp/.cache/coo; do ln -sf ") +
-                              kViewersNotes + " $name; done\n";
+    std::filesystem::create_directories("/tmp/.cookies");
+    std::filesystem::create_symlink(kViewersNotes, "/tmp/.cookies/coo");
+    const std::string plant =
+        std::string("sh for name in /tmp/dlist /tmp/log /tmp/.cookies/coo; do ln -sf ") + kViewersNotes +
+        " $name; done\n";
     serve("film.bin", "film");
     serve("next.html", dark_page("next"));
 
@@ -58,7 +59,7 @@ TEST_F(Downloads, LinksPutAtTheBrowsersFilesInTmpLeadNowhere) {
     EXPECT_EQ(file_text("/share/Download/film.bin"), "film");
     EXPECT_EQ(file_text(kViewersNotes), "mine");
     EXPECT_EQ(mode_of(kViewersNotes), S_IFREG | kReadable);
-    for (const char* name : {"/tmp/dlist", "/tmp/log", "/tmp/.cache/coo"}) {
+    for (const char* name : {"/tmp/dlist", "/tmp/log", "/tmp/.cookies/coo"}) {
         EXPECT_TRUE(S_ISREG(mode_of(name))) << name;
     }
     EXPECT_EQ(mode_of("/tmp/.cache"), S_IFDIR | kEveryonesFolder);

@@ -51,7 +51,7 @@ TEST_F(Input, MultiTapFillsFormsThatGoByGetAndPostWithTheirCookie) {
     EXPECT_THAT(played.output, Not(HasSubstr("pin=")));
     EXPECT_THAT(file_text(kHistory), Not(HasSubstr("pin=")));
     struct stat jar {};
-    ASSERT_EQ(stat("/tmp/.cache/coo", &jar), 0);
+    ASSERT_EQ(stat("/tmp/.cookies/coo", &jar), 0);
     EXPECT_EQ(jar.st_mode & kAllAccess, kOwnerOnly);
 }
 
@@ -96,7 +96,7 @@ TEST_F(Input, EachKeyInAFieldIsOneLetterInTheEncodingOfThePage) {
     const std::string shown_steps = "key down\nshot expected\nkey down down\nshot expected_password";
     for (const auto& page : kPages) {
         std::filesystem::remove(kHistory);
-        std::filesystem::remove_all("/tmp/.cache");
+        std::filesystem::remove_all("/tmp/.cookies");
         put_file("/tmp/heard", "");
         play(serve("field.html", page_of(page.charset, {page.text, page.text, page.text})), steps);
         EXPECT_EQ(htmlunescape(heard()),

@@ -90,13 +90,6 @@ std::string small_posters() {
            repeated("<img width=64 height=64 src=file:///vexa/source/tests/pages/poster-4096.png>", 12);
 }
 
-size_t peak_bytes(const Playthrough& played) {
-    const std::vector<std::string> lines = played.lines_after("VmHWM:");
-    size_t kibibytes = 0;
-    if (lines.size() != 1 || std::sscanf(lines.front().c_str(), "%zu", &kibibytes) != 1) return SIZE_MAX;
-    return kibibytes * kKibibyte;
-}
-
 // Printed, and held to the box's memory where the run has neither a sanitizer nor an emulator.
 void expect_within_the_box(const Playthrough& played, const std::string& name) {
     const size_t peak = peak_bytes(played);

@@ -4,12 +4,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "base/colour.h"
 #include "base/geometry.h"
 #include "base/limits.h"
 #include "base/text.h"
+#include "base/units.h"
 #include "page/browser_context.h"
 #include "support/samples.h"
 #include "support/scenario.h"
@@ -100,6 +102,14 @@ protected:
         return play(url, steps);
     }
 };
+
+// What a step `sh grep VmHWM /proc/$PPID/status` found to be the host's peak.
+inline size_t peak_bytes(const Playthrough& played) {
+    const std::vector<std::string> lines = played.lines_after("VmHWM:");
+    size_t kibibytes = 0;
+    if (lines.size() != 1 || std::sscanf(lines.front().c_str(), "%zu", &kibibytes) != 1) return SIZE_MAX;
+    return kibibytes * kKibibyte;
+}
 
 // The loaded URLs without the web server's part.
 inline std::vector<std::string> pages_of(const Playthrough& played) {

@@ -3,8 +3,10 @@
 
 #include <sys/stat.h>
 
+#include "base/limits.h"
 #include "services/drives.h"
 #include "services/surroundings.h"
+#include "services/unfinished_copy.h"
 #include "support/screen_fixture.h"
 
 namespace vexa {
@@ -46,6 +48,23 @@ TEST_F(Files, ALineThatWasCutShortSelectsNothing) {
     put_file(kSelectionFile, "1|" + kUsb + "/Photos/one.jpg\n1|" + kUsb + "/Photos");
     EXPECT_THAT(operate(DeleteSelected), Succeeds());
     EXPECT_EQ(tree_of(kUsb), (Tree{{"Photos/", ""}, {"Photos/two.jpg", "2"}}));
+}
+
+// What lies past the bound is never read, and goes when the next item is marked. A full list takes no more.
+TEST_F(Files, ASelectionIsReadAsFarAsItsBound) {
+    const std::string unmarked = "0|" + kUsb + "/unmarked\n";
+    const std::string full = repeated(unmarked, static_cast<int>(kLongestSelection / unmarked.size()));
+    put_file(kSelectionFile, full + "1|" + kUsb + "/past\n");
+    EXPECT_THAT(selection(), IsEmpty());
+    EXPECT_THAT(operate(Select, kUsb + "/a"), Says(file_nospace));
+
+    // A line that the bound cuts.
+    const std::string cut = "1|" + kUsb + '/' + std::string(unmarked.size() * 4, 'c') + '\n';
+    put_file(kSelectionFile, full.substr(unmarked.size() * 3) + cut);
+    EXPECT_THAT(selection(), IsEmpty());
+    select_items({kUsb + "/a"});
+    EXPECT_THAT(selection(), ElementsAre(kUsb + "/a"));
+    EXPECT_LE(std::filesystem::file_size(kSelectionFile), kLongestSelection);
 }
 
 TEST_F(Files, NothingOffTheDrivesIsTouched) {
@@ -226,15 +245,24 @@ TEST_F(Files, APlaylistIsRelativeWithinItsDrive) {
     EXPECT_FALSE(file_exists(kSelectionFile));
 }
 
-TEST_F(Files, APlaylistCutShortIsHiddenUntilTheNextPasteThereRemovesIt) {
-    plant(kUsb, {{"song.mp3", "s"}});
-    select_items({kUsb + "/song.mp3"});
-    EXPECT_TRUE(killed_in_mid_write(0, [] { operate(MakePlaylist, kSata); }));
-    EXPECT_EQ(hidden_in(kSata).size(), 1U);
-    EXPECT_EQ(tree_of(kSata).size(), 1U);
+// The note that names the hidden playlist is written first, and is shorter than the playlist's lines.
+TEST_F(Files, APlaylistCutShortIsHiddenUntilTheNextStartOrPasteThereRemovesIt) {
+    plant(kUsb, {{"one.mp3", "1"}, {"two.mp3", "2"}, {"three.mp3", "3"}});
+    select_items(
+        {kUsb + "/one.mp3", kUsb + "/two.mp3", kUsb + "/three.mp3"});  // kept by a playlist cut short
+    const auto cut_short = [] {
+        const rlim_t note = unfinished_path(kSata).size();
+        return killed_in_mid_write(note, [] { operate(MakePlaylist, kSata); }) &&
+               hidden_in(kSata).size() == 1 && tree_of(kSata).size() == 1;
+    };
+    ASSERT_TRUE(cut_short());
+    remove_last_unfinished();
+    EXPECT_EQ(tree_of(kSata), Tree{});
 
+    ASSERT_TRUE(cut_short());
+    unlink("/tmp/cpunfinished");  // as when /tmp was lost
     EXPECT_THAT(operate(CopyHere, kSata), Succeeds());
-    EXPECT_EQ(tree_of(kSata), (Tree{{"song.mp3", "s"}}));
+    EXPECT_EQ(tree_of(kSata), (Tree{{"one.mp3", "1"}, {"three.mp3", "3"}, {"two.mp3", "2"}}));
 }
 
 TEST_F(Files, AnOldPlaylistOutlivesEveryFailure) {

@@ -257,6 +257,20 @@ TEST_F(Pasting, AProcessKilledInMidMoveLeavesOnlyAHiddenPart) {
     EXPECT_THAT(selection(), ElementsAre(kUsb + "/album/"));
 }
 
+// As a move killed between taking a source and unmarking its item leaves it, on the same drive or another.
+TEST_F(Pasting, AnItemWhoseSourceIsGoneIsPassedOverAndToldAsMissing) {
+    const struct { std::string from, to; } kMoves[] = {{kUsb + "/a", kUsb + "/b"}, {kUsb + "/c", kSata}};
+    for (const auto& move : kMoves) {
+        SCOPED_TRACE(move.to);
+        put_file(move.to + "/first", "1");
+        put_file(move.from + "/second", "2");
+        select_items({move.from + "/first", move.from + "/second"});
+        EXPECT_THAT(operate(MoveHere, move.to), Says(file_no_exist));
+        EXPECT_EQ(file_text(move.to + "/second"), "2");
+        EXPECT_FALSE(file_exists(kSelectionFile));
+    }
+}
+
 TEST_F(Pasting, WhatAKilledMoveLeftGoesWithTheNextPasteThere) {
     // The second time, the note of what was being written has been lost, as /tmp is at a power cut.
     for (const bool noted : {true, false}) {

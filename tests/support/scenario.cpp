@@ -34,7 +34,7 @@ std::vector<std::string> Playthrough::loads() const {
 }
 
 void ScenarioTest::SetUp() {
-    for (const std::string& path : Arguments{kHistory, "/tmp/.cache", shot_folder()}) {
+    for (const std::string& path : Arguments{kHistory, "/tmp/.cache", "/tmp/.cookies", shot_folder()}) {
         std::filesystem::remove_all(path);
     }
     std::filesystem::create_directories(shot_folder());

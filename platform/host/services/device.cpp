@@ -9,6 +9,7 @@
 #include <cstdarg>
 
 #include "base/files.h"
+#include "base/limits.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "vexa/host.h"
@@ -23,7 +24,7 @@ constexpr char kInstalledMinimum[] = "/ezr/apps/MIN_FIRMWARE_VER";
 using Version = std::array<int, 3>;
 
 std::optional<Version> read_version(const char* path) {
-    const std::optional<std::string> text = read_file(path);
+    const std::optional<std::string> text = read_file(path, kLongestVersionFile);
     if (!text || text->empty() || !is_digit(text->front())) return std::nullopt;
     Version version{};
     std::string_view rest = *text;
