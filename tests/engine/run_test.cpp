@@ -65,7 +65,7 @@ constexpr ScriptLibEntry kLibrary[] = {
     {.kind = Kind::Assign, .name = "Derived.prototype._prototype", .source = "Base.prototype"},
 };
 
-std::optional<std::string> read_script(const std::string& path) {
+std::optional<std::string> read_script(const std::string& path, size_t /*longest*/) {
     if (path != "marked.js") return std::nullopt;
     return "\xef\xbb\xbfloaded = 1";
 }
