@@ -67,6 +67,9 @@ constexpr size_t kRamDiskShare = 24 * kMebibyte;
 constexpr size_t kRamDiskFiles = 2048;
 // The programs that the browser runs at once, the wget children above all, in what they hold of their own.
 constexpr size_t kChildrenMemory = kBoxTotal - kBoxMemory - kRamDiskShare;
+// What one `wget` holds of its own while it fetches, as the kernel charges it: 580 KiB of its own pages over
+// HTTP, measured on a PC, and room for its page tables and kernel stack. So the pictures have 8 at once.
+constexpr size_t kMemoryOfAChild = 768 * kKibibyte;
 
 // Work. A page can heap thousands of atoms on one spot, and scripts can list one sheet, rule or text any
 // number of times; once a pass has done this much, the rest is left out.

@@ -45,7 +45,7 @@ TEST_F(ImageFetching, RunsALimitedNumberAtOnceAndWaitsForAll) {
     vexa_load_update(browser(), page());
     EXPECT_TRUE(page().load_flags.skip_image_wait);
     EXPECT_EQ(page().state, PageState::Idle);
-    EXPECT_EQ(fetch_count(), 29U);
+    EXPECT_EQ(fetch_count(), ImageThread::kMaxChildren);
 
     open_gate();
     page().load_flags = {};
