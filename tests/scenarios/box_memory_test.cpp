@@ -12,8 +12,19 @@
 #include "scenarios/pages.h"
 #include "support/jpeg_writer.h"
 
+// Only a build with a sanitizer has it.
+extern "C" [[gnu::weak]] size_t __sanitizer_get_current_allocated_bytes();
+
 namespace vexa {
 namespace {
+
+// A sanitizer's allocator and shadow take several times what the box has, and so does the emulator in which
+// the device's build runs here.
+#if defined(__mips__)
+constexpr bool kEmulated = true;
+#else
+constexpr bool kEmulated = false;
+#endif
 
 constexpr char kMemoryGroups[] = "/sys/fs/cgroup/memory";
 constexpr int kLoads = 132;
@@ -151,6 +162,7 @@ protected:
 };
 
 TEST_F(WholeBox, HoldsToItsTotalThroughASessionOfHeavyPages) {
+    if (__sanitizer_get_current_allocated_bytes || kEmulated) GTEST_SKIP() << "a sanitizer or an emulator";
     const MemoryGroup group(kBoxTotal);
     if (!group.made()) GTEST_SKIP() << "no memory group can be made under " << kMemoryGroups;
     memory_group = group.path();
