@@ -21,26 +21,33 @@ constexpr size_t kBoxTotal = 96 * kMebibyte;
 // below are what one page may make on top of what the box needs with no page at all; they add up to less
 // than kBoxMemory, which leaves room for the host, DirectFB, the fonts and the screen's surfaces.
 constexpr size_t kBoxMemory = 64 * kMebibyte;
-constexpr size_t kScriptHeapMemory = 20 * kMebibyte;      // the document tree and its scripts, in the engine
+// The bytes of the document, of a script and of a sheet as they are read, with the tree and the scripts made
+// of them in the engine: all in one share, from which the bytes go once they are parsed.
+constexpr size_t kScriptHeapMemory = 22 * kMebibyte;
 constexpr size_t kLayoutMemory = 8 * kMebibyte;           // atoms, lines, texts and marquees of a layout
 constexpr size_t kDecodedPictureMemory = 12 * kMebibyte;  // every decoded picture of every page
 constexpr size_t kStyleRuleMemory = 2 * kMebibyte;        // the compiled rules of a layout's style sheets
 
-// Of kScriptHeapMemory. The parser stops making nodes at kParsedTreeMemory and ends the document with what
-// exists, which leaves the rest to the page's scripts and handlers. One run of scripts may add kScriptMemory
-// to what the tree holds, as far as the share goes.
-constexpr size_t kParsedTreeMemory = 16 * kMebibyte;
+// Of kScriptHeapMemory. The parser stops making nodes once the tree and the text it has yet to read take
+// kParsedTreeMemory, and ends the document with what exists, which leaves the rest to the page's scripts and
+// handlers. It is more than the longest document, whose text is given back as the tree grows. One run of
+// scripts may add kScriptMemory to what the tree holds, as far as the share goes.
+constexpr size_t kParsedTreeMemory = 18 * kMebibyte;
 constexpr size_t kScriptMemory = 12 * kMebibyte;
 // Of kParsedTreeMemory. The rules of a page's style sheets stop at kParsedSheetMemory, some thousands of
 // them, so that the document has room after them.
 constexpr size_t kParsedSheetMemory = 4 * kMebibyte;
 
 // Bytes that arrive. A link may lead to a film, and on the device /tmp is memory.
-constexpr size_t kLongestDocument = 16 * kMebibyte;  // of a page, a script or a style sheet
-constexpr size_t kLongestPicture = 8 * kMebibyte;    // of one picture that is fetched
+// Of a page, a script or a style sheet. A sheet is read as far as half of what is left of the document's
+// share.
+constexpr size_t kLongestDocument = 16 * kMebibyte;
+constexpr size_t kLongestPicture = 8 * kMebibyte;  // of one picture that is fetched
 // Of a picture file that is read, which is read a piece at a time: a photo from a camera may be this large.
 constexpr size_t kLongestPictureFile = 64 * kMebibyte;
-constexpr size_t kLongestScriptFile = 32 * kMebibyte;  // of a script file that a page names by its path
+// Of a script file that a page names by its path. It is read whole and copied into the engine, so it is run
+// only where the document's share has room for it twice over.
+constexpr size_t kLongestScriptFile = 32 * kMebibyte;
 constexpr size_t kLongestWrittenText = 4 * kMebibyte;  // of all that a page's scripts write into its document
 constexpr size_t kLongestWaitingCode = 8 * kMebibyte;  // of the code that a page's timers hold, together
 constexpr size_t kLongestFifoLine = 64 * kKibibyte;    // of a line to a command FIFO; a longer one is dropped
@@ -60,6 +67,9 @@ constexpr size_t kRamDiskShare = 24 * kMebibyte;
 constexpr size_t kRamDiskFiles = 2048;
 // The programs that the browser runs at once, the wget children above all, in what they hold of their own.
 constexpr size_t kChildrenMemory = kBoxTotal - kBoxMemory - kRamDiskShare;
+// What one `wget` holds of its own while it fetches, as the kernel charges it: 580 KiB of its own pages over
+// HTTP, measured on a PC, and room for its page tables and kernel stack. So the pictures have 8 at once.
+constexpr size_t kMemoryOfAChild = 768 * kKibibyte;
 
 // Work. A page can heap thousands of atoms on one spot, and scripts can list one sheet, rule or text any
 // number of times; once a pass has done this much, the rest is left out.

@@ -1,9 +1,11 @@
 #include "engine/context.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <utility>
 
+#include "base/limits.h"
 #include "engine/values.h"
 #include "vexa/dom.h"
 
@@ -115,7 +117,20 @@ ScriptObject* Object::release() {
 }
 
 size_t seMemoryInUse(const ScriptContext& context) {
-    return context.arena.used();
+    return context.arena.used() + context.sources_held;
+}
+
+size_t seMemoryLeft(const ScriptContext& context) {
+    return kScriptHeapMemory - std::min(seMemoryInUse(context), kScriptHeapMemory);
+}
+
+SourceHold::SourceHold(ScriptContext& context, size_t bytes) : context_(context) {
+    set(bytes);
+}
+
+void SourceHold::set(size_t bytes) {
+    context_.sources_held += bytes - bytes_;
+    bytes_ = bytes;
 }
 
 HostSlots& Object::slots() const {

@@ -33,7 +33,8 @@ struct ScriptContext {
     }
 
     ContextHooks hooks;
-    Arena arena;  // holds all that the engine has
+    Arena arena;              // holds all that the engine has
+    size_t sources_held = 0;  // by SourceHold
     Watchdog watchdog{*this, arena};
     duk_hthread* thread = nullptr;
 

@@ -59,7 +59,8 @@ constexpr int kEpochYear = 1900;  // of the times that the hooks get, and of std
 
 struct ContextHooks {
     void (*print_error)(std::string_view message) = nullptr;
-    std::optional<std::string> (*get_source)(const std::string& path) = nullptr;
+    // Empty when the file is longer than `longest`.
+    std::optional<std::string> (*get_source)(const std::string& path, size_t longest) = nullptr;
     int (*daylight_saving_offset)(uint32_t seconds_since_1900) = nullptr;
     // After a script has given any object a `data` or a `nodeValue`: character data holds its text in both.
     void (*text_assigned)(const Object& object, Name assigned) = nullptr;
@@ -72,8 +73,27 @@ using ContextOwner = std::unique_ptr<ScriptContext, ContextEnd>;
 
 ContextOwner seCreateContext(const ContextHooks& hooks);  // empty on failure
 
-// All that the context holds, scripts, strings and the document tree, in bytes.
+// All that the context holds, scripts, strings and the document tree, in bytes, with the sources held for it.
 size_t seMemoryInUse(const ScriptContext& context);
+// What its scripts and its document may still add to that, all told.
+size_t seMemoryLeft(const ScriptContext& context);
+
+// Bytes that the browser holds outside the engine until they are made into the context's objects: the rest of
+// a document, the text of a style sheet. They count in its memory as what is made of them does, and stop
+// counting as they are given back.
+class SourceHold {
+public:
+    SourceHold(ScriptContext& context, size_t bytes);
+    ~SourceHold() { set(0); }
+    SourceHold(const SourceHold&) = delete;
+    SourceHold& operator=(const SourceHold&) = delete;
+
+    void set(size_t bytes);
+
+private:
+    ScriptContext& context_;
+    size_t bytes_ = 0;
+};
 
 Object seGlobalObject(ScriptContext& context);
 // One for each context, for the browser's own use: no script reaches it.

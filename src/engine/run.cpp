@@ -36,6 +36,15 @@ std::string describe(ScriptContext& context, const duk_tval& error) {
            seGetStringEx(object, "message").value_or("");
 }
 
+// Runs the source on top of the stack as the page's own code.
+void run_source_on_top(ScriptContext& context) {
+    duk_hthread* thread = context.thread;
+    duk_hobject* scope = context.builtin(DUK_BIDX_GLOBAL_ENV);
+    duk_js_push_closure(thread, compile(thread, 0), scope, scope, false);
+    duk_push_global_object(thread);
+    duk_call_method(thread, 0);
+}
+
 }  // namespace
 
 void report_error(ScriptContext& context) {
@@ -45,22 +54,28 @@ void report_error(ScriptContext& context) {
 }
 
 bool seEval(ScriptContext& context, std::string_view source) {
-    duk_hthread* thread = context.thread;
     return run_script(context, [&] {
-        duk_hobject* scope = context.builtin(DUK_BIDX_GLOBAL_ENV);
-        push_bytes(thread, source);
-        duk_js_push_closure(thread, compile(thread, 0), scope, scope, false);
-        duk_push_global_object(thread);
-        duk_call_method(thread, 0);
+        push_bytes(context.thread, source);
+        run_source_on_top(context);
     });
 }
 
+// The file is held, as read, until the engine has its own copy, which it compiles; so the page's share must
+// have room for it twice over, and it is given back before the compiler and the script take theirs.
 bool seEvalFile(ScriptContext& context, const std::string& path) {
-    const auto file = context.hooks.get_source ? context.hooks.get_source(path) : std::nullopt;
+    auto file =
+        context.hooks.get_source ? context.hooks.get_source(path, seMemoryLeft(context) / 2) : std::nullopt;
     if (!file) return false;
-    std::string_view source = *file;
-    consume(source, kByteOrderMark);
-    return seEval(context, source);
+    return run_script(context, [&] {
+        {
+            const SourceHold held(context, file->size());
+            std::string_view source = *file;
+            consume(source, kByteOrderMark);
+            push_bytes(context.thread, source);
+        }
+        *file = std::string();
+        run_source_on_top(context);
+    });
 }
 
 Object seCompileFunction(const Object& scope, std::string_view body) {

@@ -75,6 +75,10 @@ Watchdog::Run::~Run() {
     innermost_context = outer_context_;
 }
 
+size_t Watchdog::in_use() const {
+    return arena_.used() + context_.sources_held;
+}
+
 void Watchdog::set_mode(Mode mode) {
     if (std::exchange(mode_, mode) == mode) return;
     duk_uint_t& prevented = context_.heap().ms_prevent_count;

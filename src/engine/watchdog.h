@@ -63,7 +63,7 @@ private:
         const char* stopped_for = nullptr;
     };
 
-    size_t in_use() const { return arena_.used(); }
+    size_t in_use() const;
     size_t memory_limit() const { return mode_ == Mode::Script ? script_memory_limit_ : kCeiling; }
     bool may_allocate_much(size_t bytes);
     void set_memory_limit();

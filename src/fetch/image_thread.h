@@ -11,6 +11,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -29,7 +30,11 @@ class ImageThread {
 public:
     using JobId = uint64_t;
 
-    static constexpr size_t kMaxChildren = 29;
+    // As many as the programs' memory holds, beside the fetch of a document and a download that may run too.
+    static constexpr size_t kOtherChildren = 2;
+    static constexpr size_t kMostChildren = 29;
+    static constexpr size_t kMaxChildren =
+        std::min(kMostChildren, kChildrenMemory / kMemoryOfAChild - kOtherChildren);
 
     explicit ImageThread(size_t room = kFetchedPictures);
     ImageThread(const ImageThread&) = delete;

@@ -1,11 +1,37 @@
 #include "parser/input_chunk.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 
 #include "base/limits.h"
 #include "base/text.h"
 
 namespace vexa {
+namespace {
+
+// Less, and the pages would go back one or two at a time.
+constexpr size_t kGiveBackStep = 256 * kKibibyte;
+
+size_t page_size() {
+    static const auto size = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    return size;
+}
+
+// From the text's start to where its first whole page begins.
+size_t first_page_offset(const std::string& text) {
+    const auto start = reinterpret_cast<uintptr_t>(text.data());
+    return (page_size() - start % page_size()) % page_size();
+}
+
+size_t page_start_before(const std::string& text, size_t offset) {
+    const auto place = reinterpret_cast<uintptr_t>(text.data()) + offset;
+    return offset - place % page_size();
+}
+
+}  // namespace
 
 // A written text is still being read at its very end, so that a script which ends it and writes again
 // is one level deeper; otherwise such a script would write for ever.
@@ -35,9 +61,26 @@ void InputChunk::insert_written(std::string_view written) {
         const size_t room = written.size() + left / 2;
         text_.insert(0, room, ' ');
         position_ += room;
+        given_back_to_ = 0;
     }
     position_ -= written.size();
+    // Writing takes pages that were given back again.
+    if (position_ < given_back_to_) given_back_to_ = page_start_before(text_, position_);
     written.copy(&text_[position_], written.size());
+}
+
+void InputChunk::give_back_read() {
+    if (position_ < given_back_to_ + kGiveBackStep) return;
+    const size_t from = std::max(given_back_to_, first_page_offset(text_));
+    const size_t to = page_start_before(text_, position_);
+    if (to <= from) return;
+    // What lies before the position is only room, which may read as zeros from now on.
+    if (madvise(&text_[from], to - from, MADV_DONTNEED) == 0) given_back_to_ = to;
+}
+
+size_t InputChunk::held() const {
+    const size_t first = first_page_offset(text_);
+    return text_.size() - (given_back_to_ > first ? given_back_to_ - first : 0);
 }
 
 std::string_view InputChunk::collapse_next(size_t length) {

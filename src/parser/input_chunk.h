@@ -35,11 +35,17 @@ public:
     size_t find_tag_end();
     size_t find_comment_end(size_t from);
 
+    // Gives the memory of what has been read back to the system, whole pages of it once there are enough, so
+    // that a long document and the tree made of it are not both held whole at once.
+    void give_back_read();
+    size_t held() const;  // bytes, of all that has not been given back
+
 private:
     bool may_take(std::string_view written);
 
     std::string text_;  // what lies before the position is room for written text
     size_t position_ = 0;
+    size_t given_back_to_ = 0;  // the pages of the text from its first whole one up to this place
 
     // Places are counted from the end, where an insertion does not move them.
     std::optional<size_t> tag_end_;  // 0: there is none

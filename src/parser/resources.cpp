@@ -1,5 +1,7 @@
 #include "parser/resources.h"
 
+#include <algorithm>
+
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/text.h"
@@ -73,11 +75,21 @@ void end_if_unwanted(ParserState& state, const Fetched& fetched) {
     if (sent_on || is_giving_up(state.browser) || fetched.given_up) state.finished = true;
 }
 
+// A sheet is read whole, and takes half of what is left of the document's share at most, so that the rules
+// made of it have the other half. A longer one is cut, and ends with the rules that were read whole.
+size_t longest_sheet(const PageRecord& page) {
+    const size_t used = std::min(seMemoryInUse(*page.script), kParsedTreeMemory);
+    return std::min((kParsedTreeMemory - used) / 2, kLongestDocument);
+}
+
 void load_style_sheet(ParserState& state, const StartTag& tag) {
     if (!tag.enabled) return;
     const Fetched sheet = vexa_load_misc(state.browser, tag.resource_url, state.page.base_url);
-    const auto text = sheet.file ? read_file(*sheet.file, kLongestDocument) : std::nullopt;
-    if (text && !text->empty()) style_parser(*text, tag.element, state.sheet_room);
+    const auto text = sheet.file ? read_file(*sheet.file, longest_sheet(state.page)) : std::nullopt;
+    if (text && !text->empty()) {
+        const SourceHold held(*state.page.script, text->size());
+        style_parser(*text, tag.element, state.sheet_room);
+    }
     end_if_unwanted(state, sheet);
 }
 

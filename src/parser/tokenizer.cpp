@@ -74,7 +74,8 @@ std::string_view first_node_of(std::string_view text, Encoding encoding) {
 
 class Tokenizer {
 public:
-    Tokenizer(ParserState& state, std::string text) : state_(state), input_(std::move(text)) {}
+    Tokenizer(ParserState& state, std::string text)
+        : state_(state), input_(std::move(text)), held_(*state.page.script, input_.held()) {}
 
     void run() {
         skip_preamble();
@@ -84,12 +85,15 @@ public:
             } else {
                 read_text();
             }
+            input_.give_back_read();
+            held_.set(input_.held());
         }
         if (!state_.finished) flush_text();
     }
 
 private:
-    // Checked at every token, none of which costs much: the page ends with the nodes made so far.
+    // Checked at every token, none of which costs much: the page ends with the nodes made so far. The text
+    // still to be read counts, so that the tree grows as it goes.
     bool tree_is_full() const { return seMemoryInUse(*state_.page.script) >= kParsedTreeMemory; }
 
     void skip_preamble() {
@@ -202,6 +206,7 @@ private:
 
     ParserState& state_;
     InputChunk input_;
+    SourceHold held_;
     std::string text_;  // read, and not yet a node
     std::string token_;
     int runaway_tags_ = 0;

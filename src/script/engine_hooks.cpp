@@ -1,5 +1,6 @@
 #include "script/engine_hooks.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <utility>
@@ -25,10 +26,11 @@ std::chrono::sys_seconds moment_of_standard_time(uint32_t seconds_since_1900) {
 
 void ErrorFunction(std::string_view /*message*/) {}
 
-std::optional<std::string> ToolkitAppGetSource(const std::string& path) {
-    auto source = read_file(path, kLongestScriptFile);
-    // A longer file could not be compiled in the memory that a page has.
-    if (source && source->size() == kLongestScriptFile) source.reset();
+std::optional<std::string> ToolkitAppGetSource(const std::string& path, size_t longest) {
+    // A script that is cut short is not the script.
+    longest = std::min(longest, kLongestScriptFile);
+    auto source = read_file(path, longest + 1);
+    if (source && source->size() > longest) source.reset();
     return source;
 }
 

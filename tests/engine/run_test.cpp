@@ -2,6 +2,7 @@
 #include <new>
 #include <thread>
 
+#include "base/limits.h"
 #include "engine/engine_fixture.h"
 
 namespace vexa {
@@ -65,7 +66,7 @@ constexpr ScriptLibEntry kLibrary[] = {
     {.kind = Kind::Assign, .name = "Derived.prototype._prototype", .source = "Base.prototype"},
 };
 
-std::optional<std::string> read_script(const std::string& path) {
+std::optional<std::string> read_script(const std::string& path, size_t /*longest*/) {
     if (path != "marked.js") return std::nullopt;
     return "\xef\xbb\xbfloaded = 1";
 }
@@ -104,6 +105,19 @@ TEST_F(Running, AFailureEndsOnlyItsOwnRun) {
     EXPECT_FALSE(seEvalFile(context, "missing.js"));
     EXPECT_TRUE(seEvalFile(context, "marked.js"));
     EXPECT_EQ(run("loaded"), "1");
+}
+
+// What the browser holds for a context, such as the rest of its document, leaves its scripts that much less.
+TEST_F(Running, SourcesHeldForAContextCountInItsMemory) {
+    constexpr char kLargeString[] = "s = new Array(1000000).join('x'); 1";
+    const size_t before = seMemoryInUse(context);
+    {
+        const SourceHold held(context, kScriptHeapMemory - before);
+        EXPECT_EQ(seMemoryLeft(context), 0U);
+        EXPECT_FALSE(seEval(context, kLargeString));
+    }
+    EXPECT_GT(seMemoryLeft(context), kMebibyte);
+    EXPECT_TRUE(seEval(context, kLargeString));
 }
 
 TEST_F(Running, HandlersSeeTheirScopeAndTheirElement) {

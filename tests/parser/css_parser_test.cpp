@@ -75,7 +75,8 @@ TEST_F(CssParser, SheetsEndWithTheRulesThatFitTheirRoomOfTheTree) {
     parse("<title>empty</title>");
     const size_t empty_page = seMemoryInUse(*page().script);
     std::string sheet = "first{x:y}";
-    for (int rule = 0; sheet.size() < kLongestDocument / 2; ++rule) {
+    // Short enough that the page's text, the element's copy of it and the rules fit the document's share.
+    for (int rule = 0; sheet.size() < kParsedSheetMemory; ++rule) {
         sheet += format(".r%d{x%d:y}", rule, rule);
     }
     parse("<style>" + sheet + "</style><style>late{x:y}</style><title>end</title>");

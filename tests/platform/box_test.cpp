@@ -32,7 +32,10 @@ TEST_F(Box, ReachesNothingOfTheMachine) {
                              "/proc/sysrq-trigger"}) {
         EXPECT_NE(access(path, W_OK), 0) << path;
     }
-    EXPECT_NE(access("/sys", F_OK), 0);
+    // Of the machine's /sys, only a folder of memory groups that boxes share, where the machine lets them be
+    // made.
+    EXPECT_THAT(program_output(shell_command("find /sys -maxdepth 3")),
+                testing::AnyOf("", "/sys\n/sys/fs\n/sys/fs/cgroup\n/sys/fs/cgroup/memory\n"));
     EXPECT_EQ(program_output(shell_command("find /dev -type b")), "");
     EXPECT_NE(mknod("/tmp/disk", S_IFBLK | S_IRUSR, 1), 0);
     EXPECT_EQ(program_output(shell_command("ls /proc/sys/net/ipv4/conf")), "all\ndefault\nlo\n");

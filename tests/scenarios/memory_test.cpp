@@ -29,6 +29,12 @@ struct HostilePage {
     std::string (*content)();
 };
 
+// Of about so many bytes.
+std::string paragraphs(size_t bytes) {
+    const std::string paragraph = "<p>" + repeated("word ", 40) + "</p>\n";
+    return repeated(paragraph, static_cast<int>(bytes / paragraph.size()));
+}
+
 const HostilePage kHostilePages[] = {
     {"unclosed.html", [] { return kFirstLink + repeated("<b>", 250'000); }},
     {"blocks.html", [] { return kFirstLink + repeated("<div>x</div>", 80'000); }},
@@ -47,12 +53,7 @@ const HostilePage kHostilePages[] = {
                                       8);
      }},
     {"tiny.html", [] { return kFirstLink + repeated("<marquee>x</marquee>", 20'000); }},
-    {"long.html",
-     [] {
-         const std::string paragraph = "<p>" + repeated("word ", 40) + "</p>\n";
-         return kFirstLink + repeated(paragraph, static_cast<int>((kLongestDocument - sizeof kFirstLink) /
-                                                                  paragraph.size()));
-     }},
+    {"long.html", [] { return kFirstLink + paragraphs(kLongestDocument - sizeof kFirstLink); }},
 };
 
 // Rules that no element of the page fits, so that the page looks as it would without them.
@@ -116,7 +117,8 @@ protected:
         std::filesystem::remove(kHistory);  // else the browser starts where the last run ended
         const Playthrough played = play(serve(name, content), "shot " + name + "\nkey enter\n" + kMeasure);
         std::vector<std::string> pages = pages_of(played);
-        std::erase_if(pages, [](const std::string& page) { return page.ends_with(".css"); });
+        std::erase_if(
+            pages, [](const std::string& page) { return page.ends_with(".css") || page.ends_with(".js"); });
         EXPECT_THAT(pages, ElementsAre(name, "next.html"));
         EXPECT_FALSE(differ_within(shot(name), shot("expected"), kFirstLine)) << "not shown from its start";
         expect_within_the_box(played, name);
@@ -138,6 +140,29 @@ TEST_F(HostilePages, WithManyLinkedStyleSheetsAreShownAndLeftWithinTheBoxMemory)
                                 repeated("<link rel=stylesheet href=big.css>", 16) + kFirstLink);
     expect_shown_within_the_box("star_links.html",
                                 repeated("<link rel=stylesheet href=stars.css>", 16) + kFirstLink);
+}
+
+// The bytes of a page, of its script and of its sheet are each as many as may be read, and the page's text is
+// still to be read when the others come: a script must be read whole before it runs, and a sheet is read in
+// place. A script that a page names by its path may be longer than one that is fetched.
+TEST_F(HostilePages, BehindTheLongestScriptsAndSheetsAreShownWithinTheBoxMemory) {
+    const std::string script = "/tmp/longest.js";
+    put_file(script, "/*" + std::string(kLongestScriptFile - kMebibyte, '*') + "*/");
+    serve("longest.css", repeated(".unused{color:red}\n", static_cast<int>(kLongestDocument / 19) - 1));
+    const std::string script_tag = "<script src=file://" + script + "></script>";
+    const std::string sheet_tag = "<link rel=stylesheet href=longest.css>";
+    const struct {
+        const char* name;
+        std::string head;
+        size_t text;
+    } cases[] = {
+        {"behind_script.html", script_tag, 14'000'000},
+        {"behind_sheet.html", sheet_tag, 14'000'000},
+        {"behind_both.html", script_tag + sheet_tag, kLongestDocument - 2 * kKibibyte},
+    };
+    for (const auto& page : cases) {
+        expect_shown_within_the_box(page.name, kFirstLink + page.head + paragraphs(page.text));
+    }
 }
 
 TEST_F(HostilePages, ShowLargePicturesSmallWithinTheBoxMemory) {

@@ -53,7 +53,9 @@ std::string ScenarioTest::serve_cgi(const std::string& name, std::string_view sc
 
 Playthrough ScenarioTest::try_to_play(const std::string& url, std::string_view steps) {
     put_file(kStepsFile, steps);
-    Command host = shell_command(format(R"(exec "$0" "$@" >%s 2>&1)", kOutputFile));
+    const std::string joining =
+        memory_group.empty() ? "" : format("echo $$ >%s/cgroup.procs && ", memory_group.c_str());
+    Command host = shell_command(joining + format(R"(exec "$0" "$@" >%s 2>&1)", kOutputFile));
     host.arguments.insert(host.arguments.end(),
                           {"/vexa/bin/vexa-host", "--steps", kStepsFile, "--out", shot_folder()});
     if (!url.empty()) host.arguments.push_back(url);

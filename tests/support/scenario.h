@@ -38,6 +38,9 @@ protected:
     static Playthrough play(const std::string& url, std::string_view steps);
     static Playthrough try_to_play(const std::string& url, std::string_view steps);
 
+    // The folder of a memory group in which `play` runs the browser, with all that it starts; none if empty.
+    static inline std::string memory_group;
+
     // What `shot NAME` saved in this test. Under ctest it stays in build/PRESET/screenshots/SUITE.TEST.
     static host::Picture shot(const std::string& name);
 };
