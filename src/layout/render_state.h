@@ -93,6 +93,7 @@ struct RenderState {
     Extent extent;
     int pen = 0;        // the width of the line so far
     int run_width = 0;  // since the last place where it may be broken
+    bool after_space = true;  // the line shows nothing yet, or its last text ends in a space
     FontInfo font;      // the last that text was measured in
 
     Colour link_colour = kDefaultLinkColour;
