@@ -39,7 +39,6 @@ private:
 
 // A block that is too long keeps its declarations up to the last whole one that fits.
 void cut_to_length(std::string& declarations) {
-    if (declarations.size() < kLongestDeclarations) return;
     const size_t last_end = declarations.find_last_of(';');
     declarations.resize(last_end == kNotFound ? 0 : last_end + 1);
 }
@@ -50,6 +49,7 @@ bool read_block(std::string_view& sheet, std::string& declarations) {
     declarations.clear();
     int depth = 1;
     bool closed = false;
+    bool too_long = false;
     while (!sheet.empty() && !closed) {
         const char c = sheet.front();
         sheet.remove_prefix(1);
@@ -59,11 +59,14 @@ bool read_block(std::string_view& sheet, std::string& declarations) {
         }
         if (c == '{') ++depth;
         if (c == '}') closed = --depth == 0;
-        if (!closed && !is_css_space(c) && !is_quote(c) && declarations.size() < kLongestDeclarations) {
+        if (closed || is_css_space(c) || is_quote(c)) continue;
+        if (declarations.size() < kLongestDeclarations) {
             declarations += to_upper(c);
+        } else {
+            too_long = true;
         }
     }
-    cut_to_length(declarations);
+    if (too_long) cut_to_length(declarations);
     return closed;
 }
 
