@@ -132,12 +132,13 @@ void fill_rule(const Object& rule, const std::string& selector, const std::strin
     add_declarations(style, declarations, memory);
 }
 
-void add_rules(const Object& sheet, const Object& rules, std::string_view text, const SheetMemory& memory) {
+void add_rules(const Object& sheet, const Object& rules, std::string_view text, Encoding encoding,
+               const SheetMemory& memory) {
     std::string selector;
     std::string declarations;
     int count = 0;
     while (!text.empty() && !memory.is_full()) {
-        const bool understood = read_selector(text, selector);
+        const bool understood = read_selector(text, selector, encoding);
         const bool closed = read_block(text, declarations);
         const Object rule = understood ? make_rule(sheet, selector) : Object();
         if (!rule) continue;
@@ -149,7 +150,7 @@ void add_rules(const Object& sheet, const Object& rules, std::string_view text, 
 
 }  // namespace
 
-void style_parser(std::string_view text, const Object& owner, size_t& room) {
+void style_parser(std::string_view text, Encoding encoding, const Object& owner, size_t& room) {
     const Object sheets = seGetObjectEx(seGetObjectEx(owner, Name::ownerDocument), Name::styleSheets);
     if (!seIsPresent(sheets, Name::length)) return;
     ScriptContext& context = *owner.context();
@@ -167,7 +168,7 @@ void style_parser(std::string_view text, const Object& owner, size_t& room) {
     while (!text.empty() && is_css_space(text.front())) text.remove_prefix(1);
     consume(text, kCommentStart);
     const SheetMemory memory(context, room);
-    add_rules(sheet, rules, text, memory);
+    add_rules(sheet, rules, text, encoding, memory);
     room -= memory.used(room);
 }
 

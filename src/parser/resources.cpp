@@ -77,7 +77,7 @@ void load_style_sheet(ParserState& state, const StartTag& tag) {
     if (!tag.enabled) return;
     const Fetched sheet = vexa_load_misc(state.browser, tag.resource_url, state.page.base_url);
     const auto text = sheet.file ? read_file(*sheet.file, kLongestDocument) : std::nullopt;
-    if (text && !text->empty()) style_parser(*text, tag.element, state.sheet_room);
+    if (text && !text->empty()) style_parser(*text, state.page.encoding, tag.element, state.sheet_room);
     end_if_unwanted(state, sheet);
 }
 
