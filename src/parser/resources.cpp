@@ -69,7 +69,8 @@ void let_viewer_give_up(ParserState& state) {
 void end_if_unwanted(ParserState& state, const Fetched& fetched) {
     let_viewer_give_up(state);
     const PageRecord& page = state.page;
-    const bool sent_on = page.state >= PageState::Load || (page.forward && page.forward->immediate);
+    const bool sent_on =
+        page.state >= PageState::Load || (page.forward && page.forward->immediate && !own_move_waits(page));
     if (sent_on || is_giving_up(state.browser) || fetched.given_up) state.finished = true;
 }
 
