@@ -26,11 +26,13 @@ constexpr long long kItemCost = 16;
 
 // Takes the text up to the first delimiter that begins a character: in a double-byte page the second byte of
 // a letter may look like one. In UTF-8 no byte of a letter past ASCII does.
-std::string_view take_characters_until(std::string_view& text, std::string_view delimiters, Encoding encoding) {
+std::string_view take_characters_until(std::string_view& text, std::string_view delimiters,
+                                       Encoding encoding) {
     if (!has_double_bytes(encoding)) return take_until(text, delimiters);
     size_t end = 0;
     while (end < text.size() && delimiters.find(text[end]) == kNotFound) {
-        end += static_cast<size_t>(std::max(shift_byte(static_cast<int>(end), text, Step::Forward, encoding), 1));
+        end += static_cast<size_t>(
+            std::max(shift_byte(static_cast<int>(end), text, Step::Forward, encoding), 1));
     }
     const std::string_view taken = text.substr(0, end);
     text.remove_prefix(taken.size());
@@ -156,7 +158,8 @@ private:
 
     void add_rule(const Object& source, Tag owner) {
         const std::optional<int> weight =
-            SelectorCompiler(text(source, Name::selectorText, selector_text_), encoding_, selectors_).compile();
+            SelectorCompiler(text(source, Name::selectorText, selector_text_), encoding_, selectors_)
+                .compile();
         if (!weight || !read_declarations(seGetObjectEx(source, Name::style))) return;
         try {
             styles_.add({.weight = *weight + (owner == Tag::Style ? 1 : 0),

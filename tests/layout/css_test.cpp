@@ -70,7 +70,8 @@ TEST_F(Css, SelectorsOfLettersPastAscii) {
         {kBig5, "#\xA4\x7B", "<p id=\xA4\x7B>x", true},
     };
     for (const auto& [head, selector, body, matches] : cases) {
-        show(std::string(head) + "<style>" + std::string(selector) + "{color:red}</style><body>" + std::string(body));
+        show(std::string(head) + "<style>" + std::string(selector) + "{color:red}</style><body>" +
+             std::string(body));
         EXPECT_EQ(text("x").text().colour == kRed, matches) << selector << " on " << body;
     }
 }
