@@ -67,9 +67,9 @@ void parse_current_page(BrowserRecord& browser) {
 // last move led to. The page that waits is no trap, and BACK from it goes to the page before the chain.
 bool holds_up_circle(PageRecord& page, const std::string& target) {
     ForwardChain& chain = page.chain;
+    const bool waits = chain.holds_up(page.url, target);
     if (!chain.stands_at(page.url)) chain = {.pages = {page.url}};
-    if (!chain.slowed && std::ranges::count(chain.pages, target) == 0 &&
-        chain.pages.size() < kImmediateForwardsInARow) {
+    if (!waits) {
         chain.pages.push_back(target);
         return false;
     }

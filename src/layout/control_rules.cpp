@@ -1,4 +1,6 @@
 // The rules of forms, inputs and text areas, and what all controls share.
+#include <algorithm>
+
 #include "base/text.h"
 #include "base/utf8.h"
 #include "fetch/pictures.h"
@@ -46,9 +48,16 @@ const InputType& input_type(const WalkedNode& input) {
     return kInputTypes[0];
 }
 
+// A limit that is no number of characters, as "", "-1" or "x", is no limit; the field's own still holds.
+int field_limit(std::optional<std::string_view> written) {
+    const std::string_view limit = written.value_or("");
+    const auto digits = std::ranges::find_if_not(limit, is_blank);
+    if (digits == limit.end() || !is_digit(*digits)) return kFieldTextLimit;
+    return std::min(atooi(limit.substr(static_cast<size_t>(digits - limit.begin()))), kFieldTextLimit);
+}
+
 TextField make_field(const WalkedNode& input, Encoding encoding, Control& control) {
-    const std::optional<std::string_view> limit = input.value(Attr::MaxLength);
-    control.max_length = limit ? std::min(atooi(*limit), kFieldTextLimit) : kFieldTextLimit;
+    control.max_length = field_limit(input.value(Attr::MaxLength));
     const int columns = std::min(input.number(Attr::Size), kFieldTextLimit);
     control.columns = columns > 0 ? columns : std::min(control.max_length, kDefaultFieldColumns);
 

@@ -1,8 +1,10 @@
 // prepare_stylesheet: from the style objects of a document to rules that can be matched.
+#include <algorithm>
 #include <new>
 
 #include "base/limits.h"
 #include "base/text.h"
+#include "base/utf8.h"
 #include "layout/css_matcher.h"
 #include "layout/css_rule.h"
 #include "page/node.h"
@@ -22,11 +24,26 @@ constexpr std::string_view kDelimiters = "+ #>[.";
 
 constexpr long long kItemCost = 16;
 
+// Takes the text up to the first delimiter that begins a character: in a double-byte page the second byte of
+// a letter may look like one. In UTF-8 no byte of a letter past ASCII does.
+std::string_view take_characters_until(std::string_view& text, std::string_view delimiters,
+                                       Encoding encoding) {
+    if (!has_double_bytes(encoding)) return take_until(text, delimiters);
+    size_t end = 0;
+    while (end < text.size() && delimiters.find(text[end]) == kNotFound) {
+        end += static_cast<size_t>(
+            std::max(shift_byte(static_cast<int>(end), text, Step::Forward, encoding), 1));
+    }
+    const std::string_view taken = text.substr(0, end);
+    text.remove_prefix(taken.size());
+    return taken;
+}
+
 // Into `selectors`, whose values then point into the text.
 class SelectorCompiler {
 public:
-    SelectorCompiler(std::string_view text, std::vector<CssSelector>& selectors)
-        : rest_(text), selectors_(selectors) {
+    SelectorCompiler(std::string_view text, Encoding encoding, std::vector<CssSelector>& selectors)
+        : rest_(text), encoding_(encoding), selectors_(selectors) {
         selectors_.clear();
     }
 
@@ -69,10 +86,10 @@ private:
     }
 
     bool add_bracket_test() {
-        const Attr attribute = attr2num(take_until(rest_, "=~|*]"));
+        const Attr attribute = attr2num(take_characters_until(rest_, "=~|*]", encoding_));
         const std::optional<Comparison> comparison = take_comparison();
         if (attribute == Attr::Unknown || !comparison) return false;
-        const std::string_view value = take_until(rest_, "]");
+        const std::string_view value = take_characters_until(rest_, "]", encoding_);
         token();  // the bracket, and whatever clings to it
         return add_test(attribute, *comparison, value, kAttributeSpecificity);
     }
@@ -96,9 +113,10 @@ private:
         return true;
     }
 
-    std::string_view token() { return take_until(rest_, kDelimiters); }
+    std::string_view token() { return take_characters_until(rest_, kDelimiters, encoding_); }
 
     std::string_view rest_;
+    Encoding encoding_;
     std::vector<CssSelector>& selectors_;
     int specificity_ = 0;
 };
@@ -106,7 +124,7 @@ private:
 // Reads the style objects without copying their texts where it can, so a page pays for each text once.
 class SheetCompiler {
 public:
-    explicit SheetCompiler(StyleMatcher& styles) : styles_(styles) {}
+    SheetCompiler(StyleMatcher& styles, Encoding encoding) : styles_(styles), encoding_(encoding) {}
 
     void compile(const Object& document) {
         for_each_item(seGetObjectEx(document, Name::styleSheets),
@@ -140,7 +158,8 @@ private:
 
     void add_rule(const Object& source, Tag owner) {
         const std::optional<int> weight =
-            SelectorCompiler(text(source, Name::selectorText, selector_text_), selectors_).compile();
+            SelectorCompiler(text(source, Name::selectorText, selector_text_), encoding_, selectors_)
+                .compile();
         if (!weight || !read_declarations(seGetObjectEx(source, Name::style))) return;
         try {
             styles_.add({.weight = *weight + (owner == Tag::Style ? 1 : 0),
@@ -169,6 +188,7 @@ private:
     }
 
     StyleMatcher& styles_;
+    Encoding encoding_;
     Budget reading_{kStyleBytesPerCompile};
     bool full_ = false;  // the share has no room for the next rule
     int position_ = 0;
@@ -183,8 +203,8 @@ private:
 
 }  // namespace
 
-void prepare_stylesheet(const Object& document, StyleMatcher& styles) {
-    SheetCompiler(styles).compile(document);
+void prepare_stylesheet(const Object& document, Encoding encoding, StyleMatcher& styles) {
+    SheetCompiler(styles, encoding).compile(document);
 }
 
 }  // namespace vexa

@@ -69,8 +69,8 @@ bool lighter(const CssRule* one, const CssRule* other) {
 
 }  // namespace
 
-void StyleMatcher::use(const Object& document) {
-    prepare_stylesheet(document, *this);
+void StyleMatcher::use(const Object& document, Encoding encoding) {
+    prepare_stylesheet(document, encoding, *this);
     for (auto* index : {&by_id_, &by_class_}) {
         for (auto& [name, rules] : *index) std::ranges::sort(rules, lighter);
     }
@@ -82,7 +82,7 @@ StyleMatcher& styles_for(const PageRecord& page) {
     if (!kept_styles.matcher || kept_styles.page != &page || kept_styles.epoch != epoch) {
         forget_kept_styles();  // first, so that one share is held and not two
         kept_styles.matcher = std::make_unique<StyleMatcher>();
-        kept_styles.matcher->use(page.document);
+        kept_styles.matcher->use(page.document, page.encoding);
         kept_styles.page = &page;
         kept_styles.epoch = epoch;
     }

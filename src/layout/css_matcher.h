@@ -27,7 +27,7 @@ struct PageRecord;
 class StyleMatcher {
 public:
     // Compiles the document's sheets anew.
-    void use(const Object& document);
+    void use(const Object& document, Encoding encoding);
 
     // For a new layout of the rules already compiled: gives back its budget of steps.
     void start_pass() { steps_ = Budget(kStepsPerPass); }

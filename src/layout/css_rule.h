@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/language.h"
 #include "engine/engine.h"
 #include "page/vocabulary.h"
 
@@ -47,9 +48,9 @@ struct CssRule {
     std::span<const CssDeclaration> declarations;
 };
 
-// Hands the matcher the rules of every sheet of the document, in the order written, for as long as they fit
-// its share of memory.
-void prepare_stylesheet(const Object& document, StyleMatcher& styles);
+// Hands the matcher the rules of every sheet of the document, whose selectors are in that encoding, in the
+// order written, for as long as they fit its share of memory.
+void prepare_stylesheet(const Object& document, Encoding encoding, StyleMatcher& styles);
 
 // None for a property that has no effect here.
 const CssProperty* properties2num(std::string_view name);

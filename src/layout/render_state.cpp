@@ -16,6 +16,30 @@ bool advances_pen(const Atom& atom) {
            atom.kind != AtomKind::Marquee;
 }
 
+// What follows these begins a line of its own: a list item's text after its marker, a cell's or a box's
+// within it.
+bool opens_lines(AtomKind kind) {
+    switch (kind) {
+        case AtomKind::ListMarker:
+        case AtomKind::Rule:
+        case AtomKind::Table:
+        case AtomKind::Cell:
+        case AtomKind::Box:
+        case AtomKind::Marquee:
+        case AtomKind::Block: return true;
+        default: return false;
+    }
+}
+
+// Text notes its own last character, once it has it.
+void note_line_end(RenderState& pass, const Atom& atom) {
+    if (atom.flags.ends_line || opens_lines(atom.kind)) {
+        pass.after_space = true;
+    } else if (!atom.is_text() && !atom.flags.hidden) {
+        pass.after_space = false;
+    }
+}
+
 }  // namespace
 
 Atom& close_atom(RenderState& pass) {
@@ -42,6 +66,7 @@ Atom& append_atom(RenderState& pass, AtomKind kind) {
     atom.left = entry.left;
     atom.top = entry.top;
     if (pass.link() && kind != AtomKind::Control) join_link(pass.links.back(), atom);
+    note_line_end(pass, atom);
 
     if (advances_pen(atom)) {
         pass.pen = bounded(pass.pen + atom.width);
@@ -67,6 +92,7 @@ void render_newline(RenderState& pass) {
     }
     pass.pen = 0;
     pass.run_width = 0;
+    pass.after_space = true;
 }
 
 Object namepool_find(const PageRecord& page, std::string_view name) {

@@ -98,9 +98,10 @@ struct RenderState {
 
     Atom* open_atom = nullptr;  // the next to be closed; it is already the end of the list
     Extent extent;
-    int pen = 0;        // the width of the line so far
-    int run_width = 0;  // since the last place where it may be broken
-    FontInfo font;      // the last that text was measured in
+    int pen = 0;              // the width of the line so far
+    int run_width = 0;        // since the last place where it may be broken
+    bool after_space = true;  // the line shows nothing yet, or its last text ends in a space
+    FontInfo font;            // the last that text was measured in
 
     Colour link_colour = kDefaultLinkColour;
     std::vector<OpenLink> links;

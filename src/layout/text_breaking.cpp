@@ -154,10 +154,21 @@ Atom* break_text(LayoutState& state, Atom& atom) {
     return end_line_with(state, atom, first, font);
 }
 
+// Where a line breaks before a text, the space that the text begins with would indent the new line. The piece
+// without it takes the text's place, and begins the line afresh.
+Atom* without_space_at_line_start(LayoutState& state, Atom& atom) {
+    if (state.flow.line.first != &atom || !atom.text().text.starts_with(' ')) return nullptr;
+    Atom& piece = as_piece(state.page.layout.pool, atom);
+    drop_leading_space(piece, font_of(state, atom));
+    state.flow.line.first = nullptr;
+    return &piece;
+}
+
 }  // namespace
 
 Atom* place_text(LayoutState& state, Atom& atom) {
     enter_line(state, atom);
+    if (Atom* piece = without_space_at_line_start(state, atom)) return piece;
     if (!state.flow.has_room(atom.width)) return break_text(state, atom);
     add_to_line(state, atom);
     return nullptr;

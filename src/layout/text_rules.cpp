@@ -99,9 +99,10 @@ void render_text(RenderState& pass) {
 
     StyleEntry& entry = pass.entry();
     std::string_view text = pass.pool().keep(*value);
-    if (pass.run_width == 0 || pass.run_width >= kEndlessRun) {
+    // A word that may break after its last character, as "f(x)" may, still needs the space after it.
+    if (pass.after_space) {
         consume(text, " ");
-    } else if (!text.empty()) {
+    } else if (pass.run_width != 0 && pass.run_width < kEndlessRun && !text.empty()) {
         const Atom* last = pass.last_atom();
         const std::string_view before = last && last->is_text() ? last->text().text : std::string_view();
         entry.flags.joins_previous = !breaks_between(before, text, pass.page.encoding);
@@ -117,6 +118,7 @@ void render_text(RenderState& pass) {
     atom.data = TextRun{text, entry.font_size, entry.font_style, entry.colour};
     atom.width = width;
     pass.pen = bounded(pass.pen - pass.run_width + width);
+    if (!text.empty() && !atom.flags.hidden) pass.after_space = text.ends_with(' ');
 }
 
 }  // namespace vexa

@@ -1,11 +1,31 @@
 #include "page/page_record.h"
 
+#include <algorithm>
+
+#include "base/limits.h"
 #include "base/url.h"
 
 namespace vexa {
 
+bool ForwardChain::holds_up(const std::string& url, const std::string& target) const {
+    // A chain that the page does not stand at begins anew with it.
+    if (!stands_at(url)) return target == url;
+    return slowed || std::ranges::count(pages, target) > 0 || pages.size() >= kImmediateForwardsInARow;
+}
+
 std::optional<std::string> PageRecord::resolve(std::string_view written_url) const {
     return AnalyseURL_(written_url, base_url, url);
+}
+
+bool own_move_waits(const PageRecord& page) {
+    if (!page.forward || !page.forward->immediate) return false;
+    if (page.chain.ended && page.chain.stands_at(page.url)) return true;
+    const Forward& forward = *page.forward;
+    switch (forward.way) {
+        case Forward::Way::Reload: return page.chain.holds_up(page.url, page.url);
+        case Forward::Way::History: return false;
+        default: return forward.url && page.chain.holds_up(page.url, *forward.url);
+    }
 }
 
 void release_layout(PageRecord& page) {

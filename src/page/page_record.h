@@ -121,6 +121,9 @@ struct ForwardChain {
 
     // Whether the page at `url` was reached by the chain's last move.
     bool stands_at(const std::string& url) const { return !pages.empty() && pages.back() == url; }
+    // Whether a move at once from the page at `url` to `target` comes round in a circle, or goes on too far,
+    // and so has to wait.
+    bool holds_up(const std::string& url, const std::string& target) const;
 };
 
 struct HistoryEntry {
@@ -227,6 +230,11 @@ struct PageRecord {
 
 // Frees the atoms with all that points to them, the focus included.
 void release_layout(PageRecord& page);
+
+// Whether the move that the page has asked to make at once will not be made at once: it comes round in the
+// page's circle, or the viewer has ended that circle where the page stands. Such a page is read whole and
+// shown meanwhile. Where a move through the history leads only the history can tell, and it is not known.
+bool own_move_waits(const PageRecord& page);
 
 // Gives the node a new picture, which lasts until the document goes or drop_image.
 ImageRecord& add_image(PageRecord& page, const Object& holder);

@@ -39,7 +39,6 @@ private:
 
 // A block that is too long keeps its declarations up to the last whole one that fits.
 void cut_to_length(std::string& declarations) {
-    if (declarations.size() < kLongestDeclarations) return;
     const size_t last_end = declarations.find_last_of(';');
     declarations.resize(last_end == kNotFound ? 0 : last_end + 1);
 }
@@ -50,6 +49,7 @@ bool read_block(std::string_view& sheet, std::string& declarations) {
     declarations.clear();
     int depth = 1;
     bool closed = false;
+    bool too_long = false;
     while (!sheet.empty() && !closed) {
         const char c = sheet.front();
         sheet.remove_prefix(1);
@@ -59,11 +59,14 @@ bool read_block(std::string_view& sheet, std::string& declarations) {
         }
         if (c == '{') ++depth;
         if (c == '}') closed = --depth == 0;
-        if (!closed && !is_css_space(c) && !is_quote(c) && declarations.size() < kLongestDeclarations) {
+        if (closed || is_css_space(c) || is_quote(c)) continue;
+        if (declarations.size() < kLongestDeclarations) {
             declarations += to_upper(c);
+        } else {
+            too_long = true;
         }
     }
-    cut_to_length(declarations);
+    if (too_long) cut_to_length(declarations);
     return closed;
 }
 
@@ -129,12 +132,13 @@ void fill_rule(const Object& rule, const std::string& selector, const std::strin
     add_declarations(style, declarations, memory);
 }
 
-void add_rules(const Object& sheet, const Object& rules, std::string_view text, const SheetMemory& memory) {
+void add_rules(const Object& sheet, const Object& rules, std::string_view text, Encoding encoding,
+               const SheetMemory& memory) {
     std::string selector;
     std::string declarations;
     int count = 0;
     while (!text.empty() && !memory.is_full()) {
-        const bool understood = read_selector(text, selector);
+        const bool understood = read_selector(text, selector, encoding);
         const bool closed = read_block(text, declarations);
         const Object rule = understood ? make_rule(sheet, selector) : Object();
         if (!rule) continue;
@@ -146,7 +150,7 @@ void add_rules(const Object& sheet, const Object& rules, std::string_view text, 
 
 }  // namespace
 
-void style_parser(std::string_view text, const Object& owner, size_t& room) {
+void style_parser(std::string_view text, Encoding encoding, const Object& owner, size_t& room) {
     const Object sheets = seGetObjectEx(seGetObjectEx(owner, Name::ownerDocument), Name::styleSheets);
     if (!seIsPresent(sheets, Name::length)) return;
     ScriptContext& context = *owner.context();
@@ -164,7 +168,7 @@ void style_parser(std::string_view text, const Object& owner, size_t& room) {
     while (!text.empty() && is_css_space(text.front())) text.remove_prefix(1);
     consume(text, kCommentStart);
     const SheetMemory memory(context, room);
-    add_rules(sheet, rules, text, memory);
+    add_rules(sheet, rules, text, encoding, memory);
     room -= memory.used(room);
 }
 

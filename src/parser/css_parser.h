@@ -5,12 +5,13 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/language.h"
 #include "engine/engine.h"
 
 namespace vexa {
 
-// Adds the sheet to the document of `owner`, its STYLE or LINK element. Its objects take what they need of
-// `room`, in bytes of the engine's memory, and the sheet ends with the rules that fit.
-void style_parser(std::string_view text, const Object& owner, size_t& room);
+// Adds the sheet, in the page's encoding, to the document of `owner`, its STYLE or LINK element. Its objects
+// take what they need of `room`, in bytes of the engine's memory, and the sheet ends with the rules that fit.
+void style_parser(std::string_view text, Encoding encoding, const Object& owner, size_t& room);
 
 }  // namespace vexa

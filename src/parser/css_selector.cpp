@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "base/limits.h"
+#include "base/utf8.h"
 
 namespace vexa {
 namespace {
@@ -72,17 +73,22 @@ Phase next_phase(Phase phase, char c, bool after_space) {
         case ':':
         case '_':
         case ',': return after_name_character(phase, after_space);
-        default: return is_letter(c) || is_digit(c) ? after_name_character(phase, after_space) : Invalid;
+        // Bytes past ASCII are letters of some alphabet, whatever the page's encoding.
+        default:
+            return is_letter(c) || is_digit(c) || !is_ascii(c) ? after_name_character(phase, after_space)
+                                                               : Invalid;
     }
 }
 
 class SelectorReader {
 public:
-    SelectorReader(std::string_view& sheet, std::string& selector) : sheet_(sheet), selector_(selector) {}
+    SelectorReader(std::string_view& sheet, std::string& selector, Encoding encoding)
+        : sheet_(sheet), selector_(selector), encoding_(encoding) {}
 
     bool read() {
         selector_.clear();
         while (!sheet_.empty()) {
+            const size_t trail = trail_length();
             const char c = take();
             if (c == '{') {
                 drop_last_space();
@@ -96,6 +102,7 @@ public:
                 read_string(c);
             } else {
                 advance(c);
+                keep_trail(trail);
             }
         }
         return false;
@@ -106,6 +113,20 @@ private:
         const char c = sheet_.front();
         sheet_.remove_prefix(1);
         return is_css_space(c) ? ' ' : c;
+    }
+
+    // Of the character that the sheet goes on with, the bytes after its first. In a double-byte page they may
+    // look like punctuation, and yet belong to the name or the value.
+    size_t trail_length() const {
+        if (is_ascii(sheet_.front())) return 0;
+        return static_cast<size_t>(std::max(shift_byte(0, sheet_, Step::Forward, encoding_) - 1, 0));
+    }
+
+    void keep_trail(size_t trail) {
+        for (; trail > 0 && !sheet_.empty(); --trail) {
+            const char c = take();
+            if (is_one_of(phase_, {Name, AttributeName, AttributeValue})) keep(c);
+        }
     }
 
     void drop_last_space() {
@@ -125,7 +146,10 @@ private:
         if (phase_ == Start || phase_ == Invalid) return;
         if (c == ' ' && is_one_of(phase_, {Combinator, OpenBracket, Equals})) return;
         if (is_one_of(phase_, {Combinator, CloseBracket, Operator, Equals})) drop_last_space();
+        keep(c);
+    }
 
+    void keep(char c) {
         if (phase_ == Name) c = to_upper(c);
         store(phase_ == AttributeName ? to_lower(c) : c);
     }
@@ -148,9 +172,11 @@ private:
     // Only as the whole value of an attribute.
     void read_string(char quote) {
         while (!sheet_.empty()) {
+            size_t trail = trail_length();
             const char c = take();
             if (c == quote) break;
             if (!is_quote(c)) store(c);
+            for (; trail > 0 && !sheet_.empty(); --trail) store(take());
         }
         const bool ends_value = !sheet_.empty() && (sheet_.front() == ']' || is_css_space(sheet_.front()));
         phase_ = phase_ == Equals && ends_value ? AttributeValue : Invalid;
@@ -158,13 +184,14 @@ private:
 
     std::string_view& sheet_;
     std::string& selector_;
+    Encoding encoding_;
     Phase phase_ = Start;
 };
 
 }  // namespace
 
-bool read_selector(std::string_view& sheet, std::string& selector) {
-    return SelectorReader(sheet, selector).read();
+bool read_selector(std::string_view& sheet, std::string& selector, Encoding encoding) {
+    return SelectorReader(sheet, selector, encoding).read();
 }
 
 }  // namespace vexa

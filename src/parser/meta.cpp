@@ -46,14 +46,14 @@ void set_refresh(ParserState& state, std::string_view content) {
     const int32_t delay = leading_number(skip_leading(content, " "));
     page.forward->due = now + std::min(delay, INT32_MAX - now);
     page.forward->immediate = delay == 0;
-    if (delay == 0) state.finished = true;
-
-    const auto target = after(content, ";");
-    if (!target) return;
-    if (auto url = page.resolve(without_url_label(*target))) {
-        page.forward->way = Forward::Way::Load;
-        page.forward->url = std::move(url);
+    if (const auto target = after(content, ";")) {
+        if (auto url = page.resolve(without_url_label(*target))) {
+            page.forward->way = Forward::Way::Load;
+            page.forward->url = std::move(url);
+        }
     }
+    // The rest would be lost at once, but a page that waits in a circle is shown while it waits.
+    if (delay == 0 && !own_move_waits(page)) state.finished = true;
 }
 
 void set_encoding(PageRecord& page, std::string_view content) {

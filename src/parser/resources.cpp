@@ -71,7 +71,8 @@ void let_viewer_give_up(ParserState& state) {
 void end_if_unwanted(ParserState& state, const Fetched& fetched) {
     let_viewer_give_up(state);
     const PageRecord& page = state.page;
-    const bool sent_on = is_leaving(page.state) || (page.forward && page.forward->immediate);
+    const bool sent_on =
+        is_leaving(page.state) || (page.forward && page.forward->immediate && !own_move_waits(page));
     if (sent_on || is_giving_up(state.browser) || fetched.given_up) state.finished = true;
 }
 
@@ -88,7 +89,7 @@ void load_style_sheet(ParserState& state, const StartTag& tag) {
     const auto text = sheet.file ? read_file(*sheet.file, longest_sheet(state.page)) : std::nullopt;
     if (text && !text->empty()) {
         const SourceHold held(*state.page.script, text->size());
-        style_parser(*text, tag.element, state.sheet_room);
+        style_parser(*text, state.page.encoding, tag.element, state.sheet_room);
     }
     end_if_unwanted(state, sheet);
 }

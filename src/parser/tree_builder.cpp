@@ -122,7 +122,7 @@ void take_raw_content(ParserState& state, const StartTag& tag, std::string_view 
         case Tag::Style:
             if (content.empty()) break;
             sePutStringEx(tag.element, Name::text, content);
-            style_parser(content, tag.element, state.sheet_room);
+            style_parser(content, state.page.encoding, tag.element, state.sheet_room);
             break;
         case Tag::Title:
             if (!content.empty()) set_title(state, tag.element, content);

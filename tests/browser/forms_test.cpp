@@ -97,6 +97,18 @@ TEST_F(Forms, AFieldEditsWholeCharactersAndHandsTheFocusOnAtItsEnds) {
     EXPECT_EQ(evaluate("clicks"), "1");
 }
 
+// A limit that is no number is none: the field keeps its value and takes what is typed, up to its own limit.
+TEST_F(Forms, AFieldWhoseLimitIsNoNumberHasTheFieldsOwn) {
+    const std::string full(kFieldTextLimit - 1, 'a');
+    for (const char* limit : {"\"\"", "-1", "x", "' '"}) {
+        show(format("<input maxlength=%s value=%s>", limit, full.c_str()));
+        press({key_for('x'), key_for('y')});
+        EXPECT_EQ(std::get<TextField>(control(0).state).text, 'x' + full) << limit;
+    }
+    show("<input maxlength=' 3' value=abcdef>");
+    EXPECT_EQ(std::get<TextField>(control(0).state).text, "abc");
+}
+
 TEST_F(Forms, ATextAreaIsEditedBetweenEnterAndEscape) {
     show(kUtf8 + std::string("<textarea name=t cols=6 rows=2>é</textarea><a href=next>next</a>"));
     press({key_for('x'), Enter, Right, Enter});

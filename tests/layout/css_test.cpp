@@ -49,6 +49,33 @@ TEST_F(Css, Selectors) {
     }
 }
 
+// Bytes past ASCII are letters of names and values, and the second byte of a double-byte character is one
+// of them even where it looks like punctuation.
+TEST_F(Css, SelectorsOfLettersPastAscii) {
+    constexpr std::string_view kBig5 = R"(<meta http-equiv=content-type content="text/html; charset=big5">)";
+    const struct {
+        std::string_view head;
+        std::string_view selector;
+        std::string_view body;
+        bool matches;
+    } cases[] = {
+        {"", "div[title=\"\xE9\"]", "<div title=\"\xE9\">x", true},
+        {"", "div[title=\"\xE9\"]", "<div title=\"\">x", false},
+        {"", "p[title=\xC3\xA9]", "<p title=\xC3\xA9>x", true},
+        {"", ".caf\xC3\xA9", "<p class=caf\xC3\xA9>x", true},
+        {"", ".caf\xC3\xA9", "<p class=caf>x", false},
+        {"", "#\xE9t\xE9 p", "<div id=\xE9t\xE9><p>x", true},
+        {kBig5, ".\xA5\x5C", "<p class=\xA5\x5C>x", true},
+        {kBig5, "[title=\xA4\x5D]", "<p title=\xA4\x5D>x", true},
+        {kBig5, "#\xA4\x7B", "<p id=\xA4\x7B>x", true},
+    };
+    for (const auto& [head, selector, body, matches] : cases) {
+        show(std::string(head) + "<style>" + std::string(selector) + "{color:red}</style><body>" +
+             std::string(body));
+        EXPECT_EQ(text("x").text().colour == kRed, matches) << selector << " on " << body;
+    }
+}
+
 TEST_F(Css, SelectorsThatScriptsWriteAreHeldToTheSameLength) {
     for (const size_t length : {kLongestSelector, kLongestSelector + 1}) {
         const std::string title(length - std::string_view("[title=]").size(), 'x');

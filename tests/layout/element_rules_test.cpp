@@ -46,6 +46,27 @@ TEST_F(ElementRules, AWordGoesOnAcrossElements) {
     EXPECT_FALSE(text("(x").flags.joins_previous);
 }
 
+// A word that may break after its last character is still a word: the space after it shows.
+TEST_F(ElementRules, ASpaceAfterAnElementIsDroppedOnlyWhereALineStartsOrASpaceWentBefore) {
+    constexpr std::pair<const char*, const char*> kCases[] = {
+        {"<code>f(x)</code> then", "f(x)| then"},
+        {"<b>why?</b> because", "why?| because"},
+        {"<span>50%</span>\nnext", "50%| next"},
+        {"<b>(x)</b>&nbsp;then", "(x)| then"},
+        {"a<b>-</b> b<i>]</i> c<u>!</u> d", "a|-| b|]| c|!| d"},
+        {"<img src=none.png> caption", " caption"},
+        {"a <b> b </b> c", "a |b |c"},
+        {"<p> x<br> y", "x|y"},
+        {"<ul><li> item</ul><table><td> cell</table><div> box</div>", "item|cell|box"},
+    };
+    for (const auto& [markup, shown] : kCases) {
+        show(markup);
+        EXPECT_EQ(shown_text(), shown) << markup;
+    }
+    show("<b>f(x)</b>then");
+    EXPECT_FALSE(text("then").flags.joins_previous);
+}
+
 TEST_F(ElementRules, OnlyWhatCannotBreakWidensTheDocument) {
     const std::string word = repeated("m", 150);
     show(repeated("m-", 150));

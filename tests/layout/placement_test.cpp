@@ -78,6 +78,9 @@ TEST_F(Placement, TextBreaksAfterTheLastRunThatFits) {
         // A word that goes on in the next atom stays whole.
         {"aaaa bb<b>cc</b>ddd e", "[aaaa ]0,0[bb]0,19[cc]20,19[ddd e]40,19"},
         {"<b>aaaaa </b>bbb<b>ccc</b>", "[aaaaa ]0,0[bbb]0,19[ccc]30,19"},
+        // A space that would begin a line is not shown there.
+        {"<b>aaaa f(x)</b> bbbbbb", "[aaaa f(x)]0,0[bbbbbb]0,19"},
+        {"<b>aaaaaaaa</b> bbb", "[aaaaaaaa]0,0[bbb]0,19"},
     };
     for (const auto& [markup, expected] : cases) {
         show(std::string(kStyles) + "<div class=w100><tt>" + markup + "</tt></div>");

@@ -68,6 +68,10 @@ TEST_F(CssParser, LeavesOutSelectorsAndDeclarationsBeyondTheirLengths) {
     expect_rules("rule.selectorText + rule.style.length",
                  {{"p{" + repeated("a:b;", static_cast<int>(whole_declarations)) + "z:w} q{x:y}",
                    "P" + std::to_string(whole_declarations) + "|Q1"}});
+    // A block of exactly the longest length is whole, its last declaration too.
+    expect_rules("rule.style[rule.style.length - 1] + rule.style.length",
+                 {{"p{" + repeated("a:b;", static_cast<int>(whole_declarations) - 1) + "zz:w}",
+                   "zz" + std::to_string(whole_declarations)}});
 }
 
 // However long the sheets, the document after them has its room.

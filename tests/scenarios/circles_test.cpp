@@ -82,6 +82,26 @@ TEST_F(Circles, EachCircleIsLeftByEachKeyAndByTheFifo) {
     }
 }
 
+// A move in the head would end the page before its body, which then never shows. Once the circle waits, the
+// page is read whole and shown while it waits, and it stays when ESC ends the circle.
+TEST_F(Circles, APageThatWaitsInItsCircleIsShownWhole) {
+    const std::string body = dark_page("<h1>Waiting</h1>in a circle");
+    const std::string expected = serve("expected.html", body);
+    const std::string heads[] = {
+        refresh_to("0"),
+        R"html(<script>location.replace("moving.html")</script>)html",
+    };
+    play_anew(expected, "shot expected\n");
+    for (const std::string& head : heads) {
+        play_anew(serve("moving.html", "<head>" + head + "</head>" + body),
+                  "sleep 1000\nshot waiting\n" + std::string(kLongerThanAPause) + "shot again\nkey esc\n" +
+                      kLongerThanAPause + "shot stopped\n");
+        for (const char* name : {"waiting", "again", "stopped"}) {
+            EXPECT_TRUE(shot(name) == shot("expected")) << name << " after " << head;
+        }
+    }
+}
+
 // The times of a CGI's answers, in milliseconds.
 std::vector<long long> answers_of(const std::string& name) {
     std::vector<long long> times;

@@ -66,6 +66,15 @@ TEST_F(Words, ATextAreaCutsItsLinesBetweenThaiSyllables) {
     expect_alike({{area("abcdเกาะ"), area("abcd\nเกาะ")}});
 }
 
+// A word that may break after its last character, and an element's end, still leave the space after them.
+TEST_F(Words, TheSpaceAfterAnElementShowsWhateverItsTextEndsIn) {
+    expect_alike({
+        {"<span>f(x)</span> then <span>why?</span> because <span>50%</span>\nnext <span>(x)</span>&nbsp;then "
+         "<span>a-</span> b <span>[c]</span> d <span>{e}</span> f <span>g!</span> h",
+         "f(x) then why? because 50% next (x) then a- b [c] d {e} f g! h"},
+    });
+}
+
 TEST_F(Words, ReferencesAndStyleSheetsGiveWhatThePageMeant) {
     // The code page has no copyright sign, and the degree sign is the pair A1 E3.
     const std::string degree = "\xA1\xE3";

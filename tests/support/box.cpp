@@ -55,8 +55,9 @@ std::vector<Arguments> calls_of(std::string_view program) {
     return calls;
 }
 
+// The log stays, as the box began with it.
 void forget_calls() {
-    unlink(kCalls);
+    EXPECT_TRUE(replace_file(kCalls, ""));
 }
 
 void start_web_server() {
