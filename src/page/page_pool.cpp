@@ -42,7 +42,7 @@ void BudgetedMemory::give_back() {
 }
 
 ChunkedMemory::Chunk* ChunkedMemory::new_chunk(size_t bytes) {
-    return new (upstream_->allocate(bytes, alignof(std::max_align_t))) Chunk{.bytes = bytes};
+    return new (upstream_->allocate(bytes, kChunkAlignment)) Chunk{.bytes = bytes};
 }
 
 void* ChunkedMemory::do_allocate(size_t bytes, size_t alignment) {
@@ -75,7 +75,7 @@ void* ChunkedMemory::do_allocate(size_t bytes, size_t alignment) {
 void ChunkedMemory::release() {
     while (last_) {
         Chunk* chunk = std::exchange(last_, last_->previous);
-        upstream_->deallocate(chunk, chunk->bytes, alignof(std::max_align_t));
+        upstream_->deallocate(chunk, chunk->bytes, kChunkAlignment);
     }
     free_ = nullptr;
     free_bytes_ = 0;

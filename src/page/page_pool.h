@@ -51,6 +51,7 @@ private:
 class ChunkedMemory : public std::pmr::memory_resource {
 public:
     static constexpr size_t kChunkBytes = 64 * kKibibyte;
+    static constexpr size_t kChunkAlignment = 64;  // a cache line
 
     explicit ChunkedMemory(std::pmr::memory_resource* upstream) : upstream_(upstream) {}
     ChunkedMemory(const ChunkedMemory&) = delete;
