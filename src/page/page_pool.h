@@ -95,7 +95,8 @@ public:
             // Both first, so that a failure leaves nothing to undo.
             auto* owned = static_cast<Owned*>(memory_.allocate(sizeof(Owned), alignof(Owned)));
             T* record = new (memory_.allocate(sizeof(T), alignof(T))) T();
-            *owned = {.record = record, .destroy = [](void* made) { static_cast<T*>(made)->~T(); },
+            *owned = {.record = record,
+                      .destroy = [](void* made) { static_cast<T*>(made)->~T(); },
                       .previous = last_owned_};
             last_owned_ = owned;
             return *record;

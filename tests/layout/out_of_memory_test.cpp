@@ -96,7 +96,9 @@ struct PlacedText {
 std::vector<PlacedText> shown_texts(const std::vector<Atom*>& atoms) {
     std::vector<PlacedText> shown;
     for (const Atom* atom : atoms) {
-        if (atom->is_text() && !atom->flags.hidden) shown.push_back({std::string(atom->text().text), {atom->x, atom->y}});
+        if (atom->is_text() && !atom->flags.hidden) {
+            shown.push_back({std::string(atom->text().text), {atom->x, atom->y}});
+        }
     }
     return shown;
 }

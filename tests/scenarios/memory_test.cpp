@@ -202,7 +202,8 @@ TEST_F(LongPages, AreShownBelowTheirFirstLineAndAsTheViewerPagesDown) {
     for (const LongPage& page : kLongPages) {
         SCOPED_TRACE(page.name);
         const std::string expected = std::string("expected-") + page.name;
-        play_anew(serve(expected, page.content(page.few_parts)), replace_all(kPaging, "shot ", "shot expected-"));
+        play_anew(serve(expected, page.content(page.few_parts)),
+                  replace_all(kPaging, "shot ", "shot expected-"));
         const Playthrough played =
             play_anew(serve(page.name, page.content(page.parts)), std::string(kPaging) + kMeasure);
         for (const char* screen : kScreens) {
