@@ -72,9 +72,9 @@ void hide_from(Atom* atom, const Atom* end = nullptr) {
 
 // A page that runs out of its share while it is placed ends with the last line that was finished: what is
 // open around it is closed there, so that all before it is shown where it belongs, and all after it is
-// hidden. Closing needs none of the share.
-void end_early(LayoutState& state, Atom& failed) {
-    Atom* cut = state.flow.line.first ? state.flow.line.first : &failed;
+// hidden. Closing needs none of the share. `failed` is none if the last line was being finished.
+void end_early(LayoutState& state, Atom* failed) {
+    Atom* cut = state.flow.line.first ? state.flow.line.first : failed;
     hide_from(cut);
     state.waiting.resize(state.flow.line_start);
     state.flow.line = {};
@@ -109,7 +109,7 @@ void place_atoms(LayoutState& state) {
     } catch (const std::bad_alloc&) {
     }
     try {
-        end_early(state, *atom);
+        end_early(state, atom);
     } catch (const std::bad_alloc&) {
         // Only memory outside the share can fail here, which is as good as gone: nothing more is shown.
         hide_from(atom);
