@@ -27,6 +27,10 @@ constexpr size_t kScriptHeapMemory = 22 * kMebibyte;
 constexpr size_t kLayoutMemory = 8 * kMebibyte;           // atoms, lines, texts and marquees of a layout
 constexpr size_t kDecodedPictureMemory = 12 * kMebibyte;  // every decoded picture of every page
 constexpr size_t kStyleRuleMemory = 2 * kMebibyte;        // the compiled rules of a layout's style sheets
+// Of kLayoutMemory. The walk over the document leaves this to placement, which breaks texts into pieces, one
+// more atom for each line: a page whose atoms fill the share is still shown as far as it is placed. Ten
+// thousand paragraphs of two lines each take 6.2 MiB in atoms and 1.8 MiB in pieces.
+constexpr size_t kPlacementMemory = 3 * kMebibyte / 2;
 
 // Of kScriptHeapMemory. The parser stops making nodes once the tree and the text it has yet to read take
 // kParsedTreeMemory, and ends the document with what exists, which leaves the rest to the page's scripts and

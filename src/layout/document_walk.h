@@ -14,6 +14,7 @@
 #include "base/budget.h"
 #include "base/limits.h"
 #include "engine/engine.h"
+#include "page/page_pool.h"
 #include "page/vocabulary.h"
 
 namespace vexa {
@@ -69,7 +70,7 @@ private:
     template <typename T>
     std::span<const T> keep(std::span<const T> items);
 
-    std::pmr::monotonic_buffer_resource memory_;
+    ChunkedMemory memory_;
     uint32_t number_ = 0;
     std::pmr::vector<Place> path_;
     std::vector<Attribute> attributes_;  // of the element being read

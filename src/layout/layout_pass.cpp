@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "base/limits.h"
 #include "base/published.h"
 #include "base/text.h"
 #include "base/url.h"
@@ -93,7 +94,20 @@ void add_missing_frames(PageRecord& page, size_t wanted) {
     while (page.frames.size() < wanted) page.frames.emplace_back().parent = &page;
 }
 
+// Placement gets what the walk has kept back, however the walk ends.
+class PlacementShare {
+public:
+    explicit PlacementShare(PagePool& pool) : pool_(pool) { pool_.hold_back(kPlacementMemory); }
+    PlacementShare(const PlacementShare&) = delete;
+    PlacementShare& operator=(const PlacementShare&) = delete;
+    ~PlacementShare() { pool_.give_back(); }
+
+private:
+    PagePool& pool_;
+};
+
 void build_atoms(RenderState& pass, ViewerState& viewer, PageState request) {
+    const PlacementShare kept_back(pass.pool());
     try {
         begin_walk(pass, request);
         walk_document(pass);

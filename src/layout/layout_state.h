@@ -102,6 +102,9 @@ void close_block(LayoutState& state, Atom& last, bool ends_with_table);
 void open_table(LayoutState& state, Atom& atom);
 void open_cell(LayoutState& state, Atom& atom);
 void close_table(LayoutState& state);
+// Closes the table with the rows placed before `cut`, the first atom that is not shown; if the table has
+// more than one, the row that `cut` is in is left out too. Returns the first atom that is not shown now.
+Atom* end_table_early(LayoutState& state, Atom* cut);
 
 void open_marquee(LayoutState& state, Atom& atom);
 void close_marquee(LayoutState& state, Atom& last);

@@ -1,6 +1,7 @@
 #include "layout/placement.h"
 
 #include <new>
+#include <vector>
 
 #include "base/published.h"
 #include "layout/layout_state.h"
@@ -65,19 +66,56 @@ Atom* place_atom(LayoutState& state, Atom& atom) {
     return atom.next;
 }
 
+void hide_from(Atom* atom, const Atom* end = nullptr) {
+    for (; atom != end; atom = atom->next) atom->flags.hidden = true;
+}
+
+// A page that runs out of its share while it is placed ends with the last line that was finished: what is
+// open around it is closed there, so that all before it is shown where it belongs, and all after it is
+// hidden. Closing needs none of the share. `failed` is none if the last line was being finished.
+void end_early(LayoutState& state, Atom* failed) {
+    Atom* cut = state.flow.line.first ? state.flow.line.first : failed;
+    hide_from(cut);
+    state.waiting.resize(state.flow.line_start);
+    state.flow.line = {};
+    for (; !state.open.empty(); state.open.pop_back()) {
+        switch (state.open.back().atom->kind) {
+            case AtomKind::Table: {
+                Atom* const earlier = end_table_early(state, cut);
+                hide_from(earlier, cut);
+                cut = earlier;
+                break;
+            }
+            case AtomKind::Marquee: close_marquee(state, *cut->prev); break;
+            default: close_block(state, *cut->prev, false); break;
+        }
+    }
+    layout_finish_line(state);
+}
+
+// Marquees that were closed within rows that a table then left out are not shown either.
+void forget_hidden_marquees(LayoutState& state) {
+    const auto hidden = [](const Atom* atom) { return atom->flags.hidden; };
+    std::erase_if(state.marquees, hidden);
+    std::erase_if(state.page.layout.marquees, hidden);
+}
+
 void place_atoms(LayoutState& state) {
     Atom* atom = state.page.layout.atoms;
     try {
         while (atom) atom = place_atom(state, *atom);
         layout_finish_line(state);
+        return;
     } catch (const std::bad_alloc&) {
-        // The page ends before whatever is still open.
-        if (!state.open.empty()) {
-            atom = state.open.front().atom;
-            state.flow = state.open.front().outer;
-        }
-        for (; atom; atom = atom->next) atom->flags.hidden = true;
     }
+    try {
+        end_early(state, atom);
+    } catch (const std::bad_alloc&) {
+        // Only memory outside the share can fail here, which is as good as gone: nothing more is shown.
+        hide_from(atom);
+        state.open.clear();
+    }
+    forget_hidden_marquees(state);
 }
 
 // An absolute atom follows its cell only in a direction for which it has no position of its own.

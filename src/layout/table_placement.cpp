@@ -131,6 +131,36 @@ void place_cells(TableLayout& layout, Cells cells, int margin) {
     for (Atom* atom : cells) fill_rows(layout, *atom);
 }
 
+void place_table(LayoutState& state, const Container& table) {
+    Atom& atom = *table.atom;
+    TableLayout& layout = *atom.table().layout;
+    const int margin = atom.table().border + layout.spacing;
+    place_cells(layout, Cells(state.cells).subspan(table.first_cell), margin);
+    state.cells.resize(table.first_cell);
+    atom.height = bounded(2 * margin + rows_height(layout, 0, static_cast<int>(layout.row_heights.size())));
+
+    state.flow = table.outer;
+    if (atom.flags.positioned()) return;
+    atom.x = bounded(aligned_x(atom, state.flow));
+    state.flow.pen_y = bounded(atom.y + atom.height);
+}
+
+// The first of the cells that share the last one's row.
+size_t start_of_last_row(const std::vector<Atom*>& cells, size_t first) {
+    size_t start = cells.size() - 1;
+    while (start > first && cells[start - 1]->cell().row == cells.back()->cell().row) --start;
+    return start;
+}
+
+// The rows that follow the last that is shown take no room.
+void forget_rows_after(TableLayout& layout, Cells cells) {
+    size_t reached = 0;
+    for (const Atom* atom : cells) {
+        reached = std::max(reached, static_cast<size_t>(atom->cell().row + atom->cell().rowspan));
+    }
+    if (reached < layout.row_heights.size()) layout.row_heights.resize(reached);
+}
+
 }  // namespace
 
 void open_table(LayoutState& state, Atom& atom) {
@@ -158,19 +188,28 @@ void open_cell(LayoutState& state, Atom& atom) {
 
 void close_table(LayoutState& state) {
     Container& table = state.open.back();
-    Atom& atom = *table.atom;
-    TableLayout& layout = *atom.table().layout;
     leave_present_flow(state, table);
+    place_table(state, table);
+}
 
-    const int margin = atom.table().border + layout.spacing;
-    place_cells(layout, Cells(state.cells).subspan(table.first_cell), margin);
-    state.cells.resize(table.first_cell);
-    atom.height = bounded(2 * margin + rows_height(layout, 0, static_cast<int>(layout.row_heights.size())));
+Atom* end_table_early(LayoutState& state, Atom* cut) {
+    Container& table = state.open.back();
+    Atom& atom = *table.atom;
+    if (state.cells.size() == table.first_cell) {
+        state.flow = table.outer;
+        return &atom;
+    }
+    close_cell(state, *atom.table().layout);
 
-    state.flow = table.outer;
-    if (atom.flags.positioned()) return;
-    atom.x = bounded(aligned_x(atom, state.flow));
-    state.flow.pen_y = bounded(atom.y + atom.height);
+    // A row that was begun and not finished is left out, unless it is the only one.
+    const size_t last_row = start_of_last_row(state.cells, table.first_cell);
+    if (last_row > table.first_cell) {
+        cut = state.cells[last_row];
+        state.cells.resize(last_row);
+    }
+    forget_rows_after(*atom.table().layout, Cells(state.cells).subspan(table.first_cell));
+    place_table(state, table);
+    return cut;
 }
 
 }  // namespace vexa

@@ -169,6 +169,71 @@ TEST_F(HostilePages, ShowLargePicturesSmallWithinTheBoxMemory) {
     expect_shown_within_the_box("posters.html", small_posters());
 }
 
+// A page that fills its layout's share, and a shorter one that holds the same first screens and fits it.
+struct LongPage {
+    const char* name;
+    std::string (*content)(int parts);
+    int parts;      // of the page
+    int few_parts;  // of the shorter one
+};
+
+constexpr char kWord[] = "word ";
+constexpr int kParagraphWords = 40;
+constexpr size_t kParagraphBytes = sizeof "<p></p>\n" - 1 + kParagraphWords * (sizeof kWord - 1);
+
+std::string paragraphs(int count) {
+    return kFirstLink + repeated("<p>" + repeated(kWord, kParagraphWords) + "</p>\n", count);
+}
+
+// Every number has as many digits, so that the columns are as wide however many rows there are.
+std::string table(int rows, int columns) {
+    constexpr int kFirstNumber = 10'000;
+    std::string table = "<table border=1>";
+    for (int row = 0; row < rows; ++row) {
+        table += "<tr>";
+        for (int column = 0; column < columns; ++column) {
+            table += format("<td>cell text %d", kFirstNumber + row * columns + column);
+        }
+    }
+    return table + "</table>";
+}
+
+constexpr int kMostColumns = 99;
+
+// The first of them are placed before the share runs out, and the others not.
+const LongPage kLongPages[] = {
+    {"paragraphs.html", paragraphs, 10'000, 100},
+    {"table.html", [](int rows) { return kFirstLink + table(rows, 80); }, 99, 40},
+    {"longest.html", paragraphs, static_cast<int>(kLongestDocument / kParagraphBytes) - 1, 100},
+    {"widest_table.html", [](int rows) { return kFirstLink + table(rows, kMostColumns); }, 99, 40},
+    {"tables.html", [](int tables) { return kFirstLink + repeated(table(60, 40), tables); }, 20, 1},
+};
+
+// The screens that the viewer pages through.
+constexpr char kPaging[] = "shot top\nkey pagedown\nshot paged\nkey pagedown\nshot paged-twice\n";
+constexpr const char* kScreens[] = {"top", "paged", "paged-twice"};
+
+using LongPages = FreshStartTest;
+
+TEST_F(LongPages, AreShownBelowTheirFirstLineAndAsTheViewerPagesDown) {
+    serve("next.html", "next");
+    for (const LongPage& page : kLongPages) {
+        SCOPED_TRACE(page.name);
+        const std::string expected = std::string("expected-") + page.name;
+        play_anew(serve(expected, page.content(page.few_parts)),
+                  replace_all(kPaging, "shot ", "shot expected-"));
+        const Playthrough played =
+            play_anew(serve(page.name, page.content(page.parts)), std::string(kPaging) + kMeasure);
+        for (const char* screen : kScreens) {
+            const host::Picture seen = shot(screen);
+            EXPECT_FALSE(differ_within(seen, shot(std::string("expected-") + screen),
+                                       Rect::at({0, 0}, {seen.width, seen.height})))
+                << screen;
+        }
+        expect_within_the_box(played, page.name);
+    }
+}
+
 // A photo, light at the top left and bottom right and dark elsewhere. Its noise makes the file as large as a
 // real one, and averages out when it is shown small.
 struct Photo {
