@@ -137,6 +137,10 @@ void text_deinit() {
     vexa_dbcs_fonts = nullptr;
 }
 
+void text_forget_glyphs() {
+    for (HostFont* font : font_list) GrDestroyFont(font);
+}
+
 void text_setfont_info(FontInfo& info, int size, FontStyle style, Encoding encoding) {
     const int index = (style.italic ? kItalicFont : 0) + (style.bold || style.teletype ? kBoldFont : 0) +
                       (style.teletype ? kTeletypeFont : 0);
