@@ -5,10 +5,10 @@
 
 namespace vexa {
 
-// Sets the allocator up once, before the threads start: few arenas, and large blocks in their own mappings.
+// Sets the allocator up once, before the threads start: few arenas.
 void shape_heap();
 
-// Hands the free pages of every arena back to the kernel, once a page has gone.
+// Hands the free pages of every arena back to the kernel, once a page has gone, unless there are few.
 void give_back_free_memory();
 
 }  // namespace vexa
