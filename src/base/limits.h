@@ -54,11 +54,11 @@ constexpr size_t kDownloadLogTail = 64 * kKibibyte;  // of wget's log, for the l
 constexpr size_t kRamDiskShare = 24 * kMebibyte;
 constexpr size_t kRamDiskFiles = 2048;
 // Of kRamDiskShare, beside the one document being fetched: the lists, the history, the cookie jar, wget's
-// log and the folders, in bytes and in files.
-constexpr size_t kStoredFilesShare = 1 * kMebibyte;
+// log and the folders, in bytes and in files. The cookie jar may come to a mebibyte on its own.
+constexpr size_t kStoredFilesShare = 2 * kMebibyte;
 constexpr size_t kStoredFiles = 64;
 // The rest is the fetched pictures' in /tmp together, those that the cache keeps and those being written,
-// each charged what it takes there: some three times the longest picture. Each fetch may write only what has
+// each charged what it takes there: three times the longest picture. Each fetch may write only what has
 // been set aside for it, as its file-size limit, and is given more as it writes while there is room; so the
 // bound holds to the page.
 constexpr size_t kFetchedPictures = kRamDiskShare - kLongestDocument - kStoredFilesShare;
