@@ -46,7 +46,7 @@ constexpr size_t kParsedSheetMemory = 4 * kMebibyte;
 // Of a page, a script or a style sheet. A sheet is read as far as half of what is left of the document's
 // share.
 constexpr size_t kLongestDocument = 16 * kMebibyte;
-constexpr size_t kLongestPicture = 8 * kMebibyte;  // of one picture that is fetched
+constexpr size_t kLongestPicture = 2 * kMebibyte;  // of one picture that is fetched
 // Of a picture file that is read, which is read a piece at a time: a photo from a camera may be this large.
 constexpr size_t kLongestPictureFile = 64 * kMebibyte;
 // Of a script file that a page names by its path. It is read whole and copied into the engine, so it is run
@@ -58,17 +58,22 @@ constexpr size_t kLongestFifoLine = 64 * kKibibyte;    // of a line to a command
 constexpr size_t kLongestServiceAnswer = 64 * kKibibyte;  // of the streaming-TV service's answer
 constexpr size_t kLongestHostsFile = 64 * kKibibyte;      // of the hosts file, which says where a name leads
 constexpr size_t kDownloadLogTail = 64 * kKibibyte;  // of wget's log, for the length the server announced
-// Of the fetched picture files in /tmp together, those that the cache keeps and those being written: a few
-// times the longest picture, and four times an ordinary page's. Each fetch may write only what has been set
-// aside for it, as its file-size limit, and is given more as it writes while there is room; so the bound
-// holds to the byte, and only the cookie jar that every fetch shares lies outside it.
-constexpr size_t kFetchedPictures = 32 * kMebibyte;
 
 // The RAM disk. All that the browser writes to /tmp (the document being fetched, the pictures' files, the
 // cookie jar, its lists and drafts) takes at most kRamDiskShare of it, in at most kRamDiskFiles files. A file
 // costs what it takes there: its size rounded up to the page, and its entry.
 constexpr size_t kRamDiskShare = 24 * kMebibyte;
 constexpr size_t kRamDiskFiles = 2048;
+// Of kRamDiskShare, beside the one document being fetched: the lists, the history, the cookie jar, wget's
+// log and the folders, in bytes and in files. The cookie jar may come to a mebibyte on its own.
+constexpr size_t kStoredFilesShare = 2 * kMebibyte;
+constexpr size_t kStoredFiles = 64;
+// The rest is the fetched pictures' in /tmp together, those that the cache keeps and those being written,
+// each charged what it takes there: three times the longest picture. Each fetch may write only what has
+// been set aside for it, as its file-size limit, and is given more as it writes while there is room; so the
+// bound holds to the page.
+constexpr size_t kFetchedPictures = kRamDiskShare - kLongestDocument - kStoredFilesShare;
+static_assert(kFetchedPictures >= 3 * kLongestPicture);
 // The programs that the browser runs at once, the wget children above all, in what they hold of their own.
 constexpr size_t kChildrenMemory = kBoxTotal - kBoxMemory - kRamDiskShare;
 // What one `wget` holds of its own while it fetches, as the kernel charges it: 580 KiB of its own pages over

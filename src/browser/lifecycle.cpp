@@ -8,6 +8,7 @@
 #include <new>
 #include <thread>
 
+#include "base/heap.h"
 #include "base/paths.h"
 #include "base/settings.h"
 #include "base/units.h"
@@ -157,6 +158,7 @@ void shut_down() {
 }  // namespace vexa
 
 int vexa_spawn() {
+    vexa::shape_heap();
     if (!vexa::start_up()) return -1;
     vexa::start_browser_thread();
     return register_thread(&qor_thread_browser);

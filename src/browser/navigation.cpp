@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "base/heap.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "browser/focus.h"
 #include "browser/history.h"
 #include "fetch/cache.h"
+#include "graphics/text.h"
 #include "layout/css_matcher.h"
 #include "page/upcalls.h"
 #include "runtime/timers.h"
@@ -151,6 +153,8 @@ void vexa_free_page(BrowserRecord& browser, PageRecord& page) {
 
     cache_cleanup(page, context.cache);
     context.key_timer.phase = KeyTimer::kIdle;
+    text_forget_glyphs();
+    give_back_free_memory();
 }
 
 }  // namespace vexa

@@ -8,7 +8,9 @@
 #include <unordered_set>
 
 #include "base/files.h"
+#include "base/limits.h"
 #include "base/process.h"
+#include "base/ram_disk.h"
 #include "base/text.h"
 #include "fetch/cache_index.h"
 #include "fetch/places.h"
@@ -19,16 +21,18 @@ namespace {
 
 using Place = PageCache::Entries::iterator;
 
-// With the applications installed there is a disk behind the cache folder.
+// With the applications installed the cache outlasts the browser, and keeps more. Either way it leaves room
+// in the fetched pictures' share for the next page's, since it is trimmed only between layouts.
 constexpr char kApplicationsFolder[] = "/tmp/apps";
-constexpr int64_t kMemoryLimit = 5'000'000;
-constexpr int64_t kDiskLimit = 20'000'000;
+constexpr int64_t kLimit = kFetchedPictures / 2;
+constexpr int64_t kLastingLimit = kFetchedPictures * 3 / 4;
 
-// File numbers run through two ranges in turn. Near the end of one, all files move to the start of the other.
+// File numbers run through two ranges in turn, so that names stay short. Once a range's worth of numbers has
+// been taken since the files were last moved, all files move to the start of the other range. However many
+// files move, each then keeps its name until as many new ones have come.
 constexpr int kLowRangeStart = 10000;
-constexpr int kLowRangeEnd = 45000;
 constexpr int kHighRangeStart = 55000;
-constexpr int kHighRangeEnd = 90000;
+constexpr int kRangeLength = 35000;
 
 // Open to the programs of every user, whatever the umask of the host process, and the browser's own, so that
 // nobody else can replace its files in it.
@@ -49,6 +53,11 @@ void move_file(CacheEntry& entry, std::string name) {
     if (std::rename(entry.file.c_str(), name.c_str()) == 0) entry.file = std::move(name);
 }
 
+// A local picture's file is not the cache's.
+int64_t charge_of(int64_t size) {
+    return size > 0 ? static_cast<int64_t>(ram_disk_cost(static_cast<size_t>(size))) : 0;
+}
+
 bool is_unused(const CacheEntry& entry) {
     return entry.references == 0 && !entry.pending;
 }
@@ -63,7 +72,7 @@ Place cache_remove_entry(PageCache& cache, Place place) {
 
 int64_t total_size(const PageCache& cache) {
     int64_t total = 0;
-    for (const auto& entry : cache.entries) total += entry->size;
+    for (const auto& entry : cache.entries) total += charge_of(entry->size);
     return total;
 }
 
@@ -80,7 +89,7 @@ bool remove_least_recently_used(PageCache& cache) {
     const size_t count = cache.entries.size();
     int64_t sum = 0;
     for (auto place = cache.entries.begin(); place != cache.entries.end();) {
-        sum += (*place)->size;
+        sum += charge_of((*place)->size);
         const bool goes = sum >= cache.limit / 2 && is_unused(**place);
         place = goes ? cache_remove_entry(cache, place) : std::next(place);
     }
@@ -89,10 +98,9 @@ bool remove_least_recently_used(PageCache& cache) {
 
 // True if the files were renumbered.
 bool renumber_if_due(PageCache& cache) {
-    const int next = cache.next_file_number;
-    const bool low_range_full = next > kLowRangeEnd && next < kHighRangeStart;
-    if (!low_range_full && next <= kHighRangeEnd) return false;
-    cache.next_file_number = low_range_full ? kHighRangeStart : kLowRangeStart;
+    if (cache.next_file_number - cache.fresh_from <= kRangeLength) return false;
+    cache.range_start = cache.range_start == kHighRangeStart ? kLowRangeStart : kHighRangeStart;
+    cache.next_file_number = cache.range_start;
 
     // A page with very many pictures can leave files in both ranges.
     std::unordered_set<std::string> taken;
@@ -105,6 +113,7 @@ bool renumber_if_due(PageCache& cache) {
         while (taken.contains(name)) name = take_file_name(cache);
         move_file(*entry, std::move(name));
     }
+    cache.fresh_from = cache.next_file_number;
     return true;
 }
 
@@ -129,9 +138,9 @@ void empty_cache(PageCache& cache) {
 
 void cache_init(PageCache& cache) {
     cache = {};
-    cache.next_file_number = kLowRangeStart;
+    cache.next_file_number = cache.range_start = cache.fresh_from = kLowRangeStart;
     cache.persistent = is_directory(kApplicationsFolder);
-    cache.limit = cache.persistent ? kDiskLimit : kMemoryLimit;
+    cache.limit = cache.persistent ? kLastingLimit : kLimit;
 
     // Before anything in it is read or removed: a link in its place could lead to a viewer's folder.
     make_shared_folder(paths::kCacheFolder);
@@ -139,6 +148,8 @@ void cache_init(PageCache& cache) {
     make_shared_folder(paths::kCacheFolder);
     make_shared_folder(paths::kCacheDocuments);
     remove_unlisted_files(cache);
+    // The numbers that the index gave count as taken in the range they lie in.
+    if (cache.next_file_number > kHighRangeStart) cache.range_start = cache.fresh_from = kHighRangeStart;
     cache.total = total_size(cache);
     flush_to_disk();
 }
@@ -178,7 +189,7 @@ void cache_update(PageCache& cache, CacheEntry& entry) {
     }
     // Only a listed entry can have come this far: one that has left the list while its fetch was pending
     // was given up.
-    cache.total += entry.size - earlier_size;
+    cache.total += charge_of(entry.size) - charge_of(earlier_size);
     if (std::exchange(entry.awaits_new_number, false)) move_file(entry, take_file_name(cache));
     if (cache.persistent) append_to_index(entry);
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <new>
 
+#include "base/ram_disk.h"
 #include "runtime/events.h"
 
 namespace vexa {
@@ -22,6 +23,17 @@ constexpr int kChildPollMs = 5;       // where the kernel cannot tell of a child
 // once while the cache keeps half the room. With less than an eighth of that, hardly a picture would fit.
 constexpr size_t kFirstShare = 64;
 constexpr size_t kLeastShare = kFirstShare * 8;
+
+// Every file that the room may hold at once, each taking at least a page and its entry, with the others that
+// the browser keeps in /tmp, stays within the RAM disk's count of files.
+static_assert(kFetchedPictures / kSmallestRamDiskFile + ImageThread::kMaxChildren + kStoredFiles <=
+              kRamDiskFiles);
+
+// The most that a file may be allowed to grow to, in whole pages, where it may take `room` of the RAM disk.
+size_t bytes_within(size_t room) {
+    const size_t page = ram_disk_page();
+    return room < kRamDiskEntry ? 0 : (room - kRamDiskEntry) / page * page;
+}
 
 size_t bytes_in(const std::string& file) {
     struct stat status {};
@@ -117,8 +129,8 @@ size_t ImageThread::free_room() {
 
 size_t ImageThread::free_room_locked() const {
     size_t used = kept_;
-    for (const auto& [id, bytes] : unsettled_) used += bytes;
-    for (const Running& running : running_) used += running.allowed;
+    for (const auto& [id, bytes] : unsettled_) used += ram_disk_cost(bytes);
+    for (const Running& running : running_) used += ram_disk_cost(running.allowed);
     return used < room_ ? room_ - used : 0;
 }
 
@@ -172,7 +184,8 @@ void ImageThread::allow_more() {
         const size_t longest = longest_file(running.job.command);
         if (running.allowed >= longest) continue;
         if (bytes_in(running.job.file) < running.allowed / 2) continue;
-        const size_t more = std::min({running.allowed, longest - running.allowed, free_room()});
+        const size_t page = ram_disk_page();
+        const size_t more = std::min({running.allowed, longest - running.allowed, free_room()}) / page * page;
         if (more == 0 || !running.child.allow_file(running.allowed + more)) continue;
         running.allowed_before = std::exchange(running.allowed, running.allowed + more);
     }
@@ -182,7 +195,7 @@ void ImageThread::start_children() {
     JobId last_tried = 0;
     while (running_.size() < kMaxChildren && !stop_asked_) {
         std::unique_lock guard(lock_);
-        const size_t room = free_room_locked();
+        const size_t room = bytes_within(free_room_locked());
         const auto next = std::find_if(waiting_.upper_bound(last_tried), waiting_.end(),
                                        [&](const auto& waiting) { return waiting.second.least <= room; });
         if (next == waiting_.end()) return;
@@ -208,7 +221,7 @@ void ImageThread::start_children() {
 void ImageThread::give_up_without_room() {
     if (!running_.empty()) return;
     std::unique_lock guard(lock_);
-    const size_t room = free_room_locked();
+    const size_t room = bytes_within(free_room_locked());
     bool last_tries = false;
     for (auto waiting = waiting_.begin(); waiting != waiting_.end();) {
         Job& job = waiting->second;

@@ -2,11 +2,11 @@
 // given numbered commands, each with the file that it writes, and hands back the numbers of those that are
 // over.
 //
-// Those files, with the bytes that the caller says it keeps, stay within the room that the thread is given.
-// A child may write only what has been set aside for it, and is given more as it writes, while there is
-// room; one that has run out before its command's own limit is started again with more. When no running
-// child could give room back, a job is tried once more with whatever is left, if that is more than it had,
-// and is otherwise over without a child.
+// Those files, with those that the caller says it keeps, stay within the room of the RAM disk that the thread
+// is given, each counted as what it takes there. A child may write only what has been set aside for it, and
+// is given more as it writes, while there is room; one that has run out before its command's own limit is
+// started again with more. When no running child could give room back, a job is tried once more with
+// whatever is left, if that is more than it had, and is otherwise over without a child.
 #pragma once
 
 #include <pthread.h>
@@ -49,8 +49,8 @@ public:
     std::vector<JobId> take_finished();
     size_t finished_count();
 
-    // The caller keeps this many bytes in files within the room, the files of the finished jobs `settled`
-    // among them or already deleted: those no longer count on their own.
+    // The caller keeps files that take this much of the RAM disk within the room, the files of the finished
+    // jobs `settled` among them or already deleted: those no longer count on their own.
     void keep(size_t bytes, const std::vector<JobId>& settled = {});
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -67,8 +68,28 @@ void select(const FontInfo& info) {
     if (f_vexa_pthread_lock) selected = info;
 }
 
+// Whether the host has drawn, or measured, a character of the CJK font since its glyphs were last forgotten:
+// only those are worth forgetting, for the pages of its file that they take and their thousands of shapes.
+bool cjk_glyphs_kept = false;
+
+bool has_cjk(std::string_view utf8) {
+    const char32_t first = char32_t{kFirstCjk[0]} << CHAR_BIT | kFirstCjk[1];
+    for (size_t at = 0; at < utf8.size(); ++at) {
+        // Only a character of three bytes or more can be as far as the CJK font's.
+        if (static_cast<uint8_t>(utf8[at]) >= kThreeByteLead && first_code_point(utf8.substr(at)) >= first) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void note_cjk(std::string_view utf8) {
+    if (!cjk_glyphs_kept && has_cjk(utf8)) cjk_glyphs_kept = true;
+}
+
 int host_width(std::string_view utf8) {
     if (utf8.empty()) return 0;
+    note_cjk(utf8);
     int width = 0;
     int height = 0;
     GrGetTextSizeDBCS(vexa_dbcs_fonts, utf8.data(), static_cast<int>(utf8.size()), &width, &height);
@@ -113,6 +134,7 @@ private:
 };
 
 void host_draw(std::string_view utf8, Point top_left, IDirectFBSurface* surface) {
+    note_cjk(utf8);
     const Channels colour = channels_of(foreground());
     GrTextDBCS(vexa_dbcs_fonts, top_left.x, top_left.y, utf8.data(), static_cast<int>(utf8.size()), surface,
                colour.red, colour.green, colour.blue, colour.alpha);
@@ -135,6 +157,11 @@ void text_init() {
 
 void text_deinit() {
     vexa_dbcs_fonts = nullptr;
+}
+
+void text_forget_glyphs() {
+    if (!std::exchange(cjk_glyphs_kept, false)) return;
+    for (HostFont* font : font_list) GrDestroyFont(font);
 }
 
 void text_setfont_info(FontInfo& info, int size, FontStyle style, Encoding encoding) {

@@ -41,6 +41,11 @@ struct FontInfo {
 void text_init();
 void text_deinit();
 
+// Lets the host forget the glyphs that it has drawn in every font, once a page has gone, if it has drawn any
+// of the CJK font's: a page in Chinese or Japanese leaves some thousands of them, which the next page seldom
+// needs, and has the host keep much of that font's file. Other glyphs are worth keeping for the next page.
+void text_forget_glyphs();
+
 // The size is held within 1 to kMaxFontSize. If the host lacks the style, `info` stays as it was.
 void text_setfont_info(FontInfo& info, int size, FontStyle style, Encoding encoding);
 FontInfo text_font(int size, FontStyle style, Encoding encoding);  // the same, on a fresh record

@@ -67,8 +67,11 @@ struct PageCache {
     Entries entries;                                                 // most recently used first
     std::unordered_map<std::string_view, Entries::iterator> by_url;  // the newest entry of each URL
     int next_file_number = 0;
-    // Of the listed entries' files: counted anew at each start and trim, and raised by each fetch that comes
-    // in between, so that it is never less than what the folder holds of them.
+    // The range of numbers that the files were last moved to, and the first number after them there.
+    int range_start = 0;
+    int fresh_from = 0;
+    // What the listed entries' files take of the RAM disk: counted anew at each start and trim, and raised by
+    // each fetch that comes in between, so that it is never less than what the folder holds of them.
     int64_t total = 0;
     int64_t limit = 0;
     bool persistent = false;

@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <span>
 
 #include "base/files.h"
+#include "base/ram_disk.h"
+#include "base/text.h"
 #include "fetch/cache_index.h"
 #include "fetch/cookie_jar.h"
 #include "fetch/places.h"
@@ -63,12 +67,12 @@ TEST_F(Cache, SurvivesARestartOnlyWithADisk) {
     cache_init(cache);
     EXPECT_EQ(content_of("http://h/a"), "AA");
     EXPECT_EQ(cache.next_file_number, 10001);
-    EXPECT_EQ(cache.limit, 20'000'000);
+    const int64_t persistent_limit = cache.limit;
 
     fs::remove("/tmp/apps");
     cache_init(cache);
     EXPECT_EQ(content_of("http://h/a"), "unknown");
-    EXPECT_EQ(cache.limit, 5'000'000);
+    EXPECT_LT(cache.limit, persistent_limit);
 }
 
 TEST_F(Cache, IgnoresUnsoundIndexRecords) {
@@ -107,7 +111,7 @@ TEST_F(Cache, StartsWithTheRecordsWhoseFilesAreThereAndRemovesOtherNumberedFiles
 }
 
 TEST_F(Cache, TrimsTheLeastRecentlyUsedToHalfTheLimit) {
-    cache.limit = 20;
+    cache.limit = 5 * static_cast<int64_t>(ram_disk_cost(4));
     const auto reused = fetch("reused", "1234");
     const CacheHold held(fetch("held", "1234"));
     const auto old = fetch("old", "1234");
@@ -145,6 +149,39 @@ TEST_F(Cache, RenumberingOverwritesNothing) {
     cache.next_file_number = 90001;
     cache_cleanup(page, cache);
     EXPECT_EQ(content_of("a") + content_of("b"), "AB");
+}
+
+// More files than a range of numbers holds, as a start from an index may list: each moves once, and then
+// keeps its name from one trim to the next.
+TEST_F(Cache, RenumbersEachFileOnceHoweverManyThereAre) {
+    constexpr int kFiles = 36'000;
+    cache.limit = INT64_MAX;
+    for (int file = 0; file < kFiles; ++file) fetch(std::to_string(file), "1");
+    cache.next_file_number = 45001;
+
+    const auto names = [&] {
+        std::vector<std::string> files;
+        for (const auto& entry : cache.entries) files.push_back(entry->file);
+        return files;
+    };
+    const std::vector<std::string> before = names();
+    cache_cleanup(page, cache);
+    const std::vector<std::string> moved = names();
+    EXPECT_NE(moved.front(), before.front());
+    for (int trim = 0; trim < 3; ++trim) {
+        fetch(format("new %d", trim), "1");
+        cache_cleanup(page, cache);
+    }
+    const std::vector<std::string> after = names();
+    EXPECT_TRUE(std::ranges::equal(moved, std::span(after).last(kFiles)));
+}
+
+TEST_F(Cache, ChargesEachFileWhatItTakesOnTheRamDisk) {
+    fetch("tiny", std::string(43, 'x'));
+    fetch("two pages", std::string(ram_disk_page() + 1, 'x'));
+    cache_cleanup(page, cache);
+    EXPECT_EQ(cache.total, static_cast<int64_t>(ram_disk_cost(43) + ram_disk_cost(ram_disk_page() + 1)));
+    EXPECT_EQ(cache.total, static_cast<int64_t>(3 * ram_disk_page() + 2 * kRamDiskEntry));
 }
 
 TEST_F(Cache, AResetLeavesOldEntriesHarmless) {

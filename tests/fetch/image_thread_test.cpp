@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "base/ram_disk.h"
 #include "base/text.h"
 #include "support/box.h"
 
@@ -101,6 +102,22 @@ TEST_F(FetchRoom, AllTogetherStayWithinTheRoomAndALaterRoundFetchesAgain) {
     thread.start(writer(kJobs + 1, kPicture), file(kJobs + 1));
     EXPECT_LE(wait_for(thread, 2), kRoom);
     EXPECT_EQ(fs::file_size(file(kJobs)) + fs::file_size(file(kJobs + 1)), 2 * kPicture);
+}
+
+// On the RAM disk a picture of a few bytes takes a page and its entry, so the room holds far fewer of them
+// than its bytes would say.
+TEST_F(FetchRoom, TinyFilesTakeTheirPagesOfTheRoom) {
+    constexpr size_t kTiny = 43;
+    const size_t holds = kRoom / ram_disk_cost(kTiny);
+    const int jobs = static_cast<int>(holds) * 2;
+    for (int number = 0; number < jobs; ++number) thread.start(writer(number, kTiny), file(number));
+    wait_for(thread, static_cast<size_t>(jobs));
+    int whole = 0;
+    for (int number = 0; number < jobs; ++number) {
+        whole += fs::exists(file(number)) && fs::file_size(file(number)) == kTiny ? 1 : 0;
+    }
+    EXPECT_GE(whole, static_cast<int>(holds) / 2);
+    EXPECT_LE(whole, static_cast<int>(holds));
 }
 
 TEST_F(FetchRoom, WhatTheCallerKeepsLeavesLessRoom) {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "base/limits.h"
+#include "base/ram_disk.h"
 #include "scenarios/pages.h"
 
 namespace vexa {
@@ -57,7 +58,8 @@ TEST_F(EndlessPages, EndlessFetchesStopAtTheirLimitAndThePageIsShown) {
     EXPECT_THAT(played.lines_after("picture="), ElementsAre(std::to_string(kLongestPicture)));
 }
 
-// The most that the pictures in the cache folder held together, from its start until it is asked.
+// The most that the pictures in the cache folder took of the RAM disk together, from its start until it is
+// asked.
 class CacheWatch {
 public:
     size_t most() {
@@ -73,7 +75,9 @@ private:
         for (const auto& item : std::filesystem::directory_iterator("/tmp/.cache", error)) {
             const std::string name = item.path().filename();
             const uintmax_t size = item.file_size(error);  // a file may go meanwhile
-            if (!error && std::isdigit(static_cast<unsigned char>(name.front())) != 0) bytes += size;
+            if (!error && std::isdigit(static_cast<unsigned char>(name.front())) != 0) {
+                bytes += ram_disk_cost(size);
+            }
         }
         return bytes;
     }
@@ -96,7 +100,8 @@ constexpr Colour kRed = 0xFFFF0000;
 constexpr int kRedOfAPicture = 32 * 32;  // its top left quarter
 
 TEST_F(EndlessPages, ManyLargePicturesTakeNoMoreThanTheirShareOfTmp) {
-    constexpr size_t kLarge = 4 * kMebibyte;
+    constexpr size_t kLarge = kLongestPicture * 3 / 4;
+    const auto holds = static_cast<int>(kFetchedPictures / ram_disk_cost(kLarge));
     std::string large = file_text(source_file("tests/pages/quarters.png"));
     large.resize(kLarge, ' ');
     serve("large.png", large);
@@ -105,7 +110,7 @@ TEST_F(EndlessPages, ManyLargePicturesTakeNoMoreThanTheirShareOfTmp) {
     play(serve("local.html", pictures_page("", "file:///vexa/source/tests/pages/quarters.png", 40)),
          "shot expected");
 
-    // Their share of /tmp holds eight of them, and the page after them fetches as if they had not been.
+    // Their share of /tmp holds a few of them, and the page after them fetches as if they had not been.
     std::filesystem::remove(kHistory);
     serve("small.html", pictures_page("", "small.png?N", 40));
     CacheWatch watch;
@@ -116,8 +121,8 @@ TEST_F(EndlessPages, ManyLargePicturesTakeNoMoreThanTheirShareOfTmp) {
     EXPECT_LE(watch.most(), kFetchedPictures);
     EXPECT_THAT(pages_of(played), ElementsAre("large.html", "small.html"));
     const int shown = pixels_in(shot("large"), kRed) / kRedOfAPicture;
-    EXPECT_GE(shown, static_cast<int>(kFetchedPictures / kLarge) - 1);
-    EXPECT_LE(shown, static_cast<int>(kFetchedPictures / kLarge));
+    EXPECT_GE(shown, holds - 1);
+    EXPECT_LE(shown, holds);
     EXPECT_TRUE(shot("small") == shot("expected"));
 }
 

@@ -59,7 +59,8 @@ constexpr Fallback kFallbacks[] = {
 
 size_t cached_bytes;
 
-// FreeType maps the files, so only the pages of the glyphs in use take memory.
+// FreeType maps the files, so only the pages of the glyphs in use take memory. Those pages stay with the
+// process while the file is open, and a page of Chinese touches much of the CJK font's.
 class FontFiles {
 public:
     FontFiles() { FT_Init_FreeType(&library_); }
@@ -77,15 +78,26 @@ public:
         return entry->second;
     }
 
+    void close_all() {
+        for (const auto& [file, face] : faces_) {
+            if (face) FT_Done_Face(face);
+        }
+        faces_.clear();
+    }
+
 private:
     FT_Library library_ = nullptr;
     std::map<std::string_view, FT_Face> faces_;
 };
 
+FontFiles& font_files() {
+    static FontFiles files;
+    return files;
+}
+
 // Null if the file is missing.
 FT_Face face_at_size(const char* file, int size) {
-    static FontFiles files;
-    FT_Face face = files.face(file);
+    FT_Face face = font_files().face(file);
     if (face && face->size->metrics.y_ppem != size) FT_Set_Pixel_Sizes(face, 0, size);
     return face;
 }
@@ -140,6 +152,15 @@ void forget_strikes(HostFont& font) {
     std::ranges::fill(font.strikes, nullptr);
 }
 
+bool has_strikes(const HostFont& font) {
+    return std::ranges::any_of(font.strikes, [](const auto& strike) { return strike != nullptr; });
+}
+
+// Once no glyph of any font is kept, the files are opened again as glyphs are drawn.
+void close_unused_files() {
+    if (std::ranges::none_of(fonts, has_strikes)) font_files().close_all();
+}
+
 }  // namespace
 
 Strike::Strike(const HostFont& font, int size) : font_(font), size_(size), ascent_(ascent_of(font, size)) {
@@ -170,6 +191,7 @@ void trim_strikes() {
     if (cached_bytes < kCacheBytes) return;
     std::ranges::for_each(fonts, forget_strikes);
     cached_bytes = 0;
+    close_unused_files();
 }
 
 }  // namespace vexa::host
@@ -181,5 +203,7 @@ HostFont* font_list[HOST_FONT_COUNT] = {&fonts[0], &fonts[1], &fonts[2], &fonts[
 
 // The handle stays good, since font_list still holds it.
 void GrDestroyFont(HostFont* font) {
-    if (font) vexa::host::forget_strikes(*font);
+    if (!font) return;
+    vexa::host::forget_strikes(*font);
+    vexa::host::close_unused_files();
 }
