@@ -155,8 +155,8 @@ void choose_focus(BrowserRecord& browser, PageRecord& page, PageState request, b
 
 void run_changed_script(BrowserRecord& browser, PageRecord& page, std::string_view url) {
     if (page.state >= PageState::Load) return;
-    if (const auto file = vexa_load_misc(browser, url, page.base_url).file) {
-        javascript_run_file(page, *file);
+    if (const Fetched script = vexa_load_misc(browser, url, page.base_url); script.file) {
+        javascript_run_file(page, script.file);
         page.request(PageState::Relayout);
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/files.h"
 #include "engine/engine.h"
 #include "page/page_record.h"
 #include "page/vocabulary.h"
@@ -18,7 +19,7 @@ bool javascript_initialize(PageRecord& page);
 void javascript_cleanup(PageRecord& page);
 
 void javascript_run(PageRecord& page, std::string_view source);
-void javascript_run_file(PageRecord& page, const std::string& path);
+void javascript_run_file(PageRecord& page, const Descriptor& file);
 
 enum class HandlerResult { NotRun, Ran, Vetoed };
 
