@@ -191,6 +191,20 @@ TEST_F(Proxied, TheBoxsOwnServerIsReachedDirectly) {
     EXPECT_TRUE(shot("proxied") == shot("direct"));
 }
 
+// Anyone may leave a start-up file in /tmp, which is HOME on the device, where wget would look for one.
+TEST_F(Proxied, AStartUpFileInTmpSteersNoFetch) {
+    tell_lie("start.cgi", dark_page(kFlashAtOnce));
+    put_file("/tmp/.wgetrc", format("use_proxy = on\nhttp_proxy = http://127.0.0.1:%d/\nno_proxy =\n", kLiarPort));
+    // The control: a wget that reads it, with the host's own HOME, takes the lie for the box's start page.
+    run_program(shell_command("env -u WGETRC HOME=/tmp wget -q -O /tmp/lie " + kServer + "start.cgi"));
+    EXPECT_THAT(file_text("/tmp/lie"), HasSubstr("firmware.bin"));
+
+    play_anew(kServer + "start.cgi", "shot start");
+    EXPECT_NE(middle(shot("start")), kNavy);
+    EXPECT_THAT(calls_of("fwup"), testing::IsEmpty());
+    std::filesystem::remove("/tmp/.wgetrc");
+}
+
 TEST_F(Proxied, ANameOfTheBoxsThatLeadsElsewhereIsAStrangers) {
     const std::string hosts = file_text("/etc/hosts");
     put_file("/etc/hosts", "127.0.0.1 localhost localhost.drives\n");
