@@ -111,7 +111,9 @@ void read_source(PageRecord& page, const Descriptor& file) {
 
     page.source = std::move(text);
     page.base_url = ProcessBaseURL_(page.url);
-    page.trusted = is_the_boxs_own(page.url, file);
+    // Nor is a frame of a stranger's page, however it came.
+    const bool sent_by_stranger = page.sent_by_stranger || (page.parent && !page.parent->trusted);
+    page.trusted = !sent_by_stranger && is_the_boxs_own(page.url, file);
 }
 
 }  // namespace

@@ -111,6 +111,33 @@ TEST_F(Strangers, APageOnADriveCannotScanTheDisk) {
     EXPECT_THAT(calls_of("init_ezr"), Contains(ElementsAre("stop")));
 }
 
+// A box page whose commands carry values from its URL, reached from a stranger's page, runs none of them: the
+// wizard's offer of the stranger's bundle, and the check of a disk that the stranger named. The control: the
+// same link on a page of the box's own.
+TEST_F(Strangers, ABoxPageFromAStrangersLinkActsOnNoneOfTheStrangersValues) {
+    put_stand_in("/tmp/init_hd");
+    put_file("/tmp/hdpart", "format=2");
+    put_file("/dev/sda1", "");
+    put_file("/etc/mtab", "/dev/sda1 /opt/zeruvavu/localhost.drives/USB_DRIVE_1 ext3 rw 0 0\n");
+    const struct {
+        std::string page;
+        const char* program;
+    } offers[] = {
+        {"ezrwizard.cgi?windex=11&location=http://vexa:8883/bundle.bin", "init_hd"},
+        {"disk_utils.cgi?mntdev=sda1&mntfs=ext3&mntpt=USB_DRIVE_1", "init_ezr"},
+    };
+    for (const auto& [offer, program] : offers) {
+        // Its first row is "Not now", and the next one acts.
+        const std::string link = serve("link.html", "<a href='" + kServer + offer + "'>offer</a>");
+        for (const bool own : {false, true}) {
+            forget_calls();
+            const Playthrough played = play_anew(own ? link : as_stranger(link), "key enter\nkey down enter\n");
+            EXPECT_THAT(played.loads(), Contains(kServer + offer));
+            EXPECT_EQ(calls_of(program).empty(), !own) << offer;
+        }
+    }
+}
+
 // Every way in which a page acts, from its markup, its script or its server's answer, ends at the one place
 // that asks whose page it is.
 TEST_F(Strangers, NoWayOfAStrangersPageGivesACommand) {
