@@ -90,7 +90,8 @@ bool sets_one_of(std::string_view entry, std::span<const std::string_view> names
 // Made anew whenever something else stands there. A program that cannot read its start-up file fails, which
 // is safer than one that reads another's.
 void make_programs_home() {
-    if (make_fixed_folder(kProgramsHome, S_IRWXU)) open_fixed_file(kWgetStartFile, O_RDONLY | O_CREAT, kOwnerOnly);
+    if (!make_fixed_folder(kProgramsHome, S_IRWXU)) return;
+    open_fixed_file(kWgetStartFile, O_RDONLY | O_CREAT, kOwnerOnly);
 }
 
 // Made before the new process starts, which may not allocate; it points into the environment, which the

@@ -139,7 +139,9 @@ void offer_torrent(const Activation& a) {
     question.button(DialogChoice::Second) = {a.text(torrent_popup_but1), [&] { torrent_download(*url); }};
     question.button(DialogChoice::Third) = {a.text(torrent_popup_but2)};
     // The box's own page, at a fixed address, which the viewer chose to see.
-    if (popup_general(a.browser, question).choice == DialogChoice::Second) open_for_viewer(a.page, kTorrentPage);
+    if (popup_general(a.browser, question).choice == DialogChoice::Second) {
+        open_for_viewer(a.page, kTorrentPage);
+    }
 }
 
 // Some URLs say what they are, whatever kind the link has. False for any other.

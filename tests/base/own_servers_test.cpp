@@ -10,7 +10,7 @@ namespace {
 TEST(OwnServers, ANameCountsOnlyWhereEveryLineLeadsItToTheServersAddress) {
     put_file("/etc/hosts",
              "127.0.0.1\tlocalhost  localhost.drives # localhost.images\n"
-                          "127.0.0.2 vexa localhost.images\n"
+             "127.0.0.2 vexa localhost.images\n"
              "10.0.0.5 LOCALHOST.IMAGES\n");
     const std::pair<const char*, bool> cases[] = {
         {"http://127.0.0.1:8883/start.cgi", true},

@@ -207,9 +207,10 @@ TEST(Child, StartsWhereTheBrowserChose) {
     set_environment("kept", "yes");
     std::filesystem::remove_all("/tmp/.vexa-home");
     std::filesystem::create_directory_symlink("/tmp", "/tmp/.vexa-home");
-    const auto output = program_output(shell_command(
-        "pwd; echo $PATH ${BASH_ENV:-none} $kept; test $(stat -c %a%U $HOME) = 700$(id -un) && echo own home; "
-        "test -f $WGETRC -a ! -s $WGETRC && echo empty wgetrc"));
+    const auto output =
+        program_output(shell_command("pwd; echo $PATH ${BASH_ENV:-none} $kept; test $(stat -c %a%U $HOME) = "
+                                     "700$(id -un) && echo own home; "
+                                     "test -f $WGETRC -a ! -s $WGETRC && echo empty wgetrc"));
     EXPECT_EQ(output, "/\n/bin:/sbin:/usr/bin:/usr/sbin none yes\nown home\nempty wgetrc\n");
     set_environment("PATH", path);
     set_environment("HOME", home);

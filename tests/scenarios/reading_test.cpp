@@ -17,7 +17,8 @@ class Reading : public FreshStartTest {
 protected:
     // A picture whose fetch leaves a line in kSeen: a page that shows it was read and laid out.
     static std::string seen_as(std::string_view name) {
-        const std::string cgi = serve_cgi("seen.cgi", "echo \"$QUERY_STRING\" >>/tmp/seen; printf 'Content-Type: text/plain\\n\\n'");
+        const std::string cgi = serve_cgi(
+            "seen.cgi", "echo \"$QUERY_STRING\" >>/tmp/seen; printf 'Content-Type: text/plain\\n\\n'");
         return "<img src='" + cgi + "?" + std::string(name) + "'>";
     }
 };
@@ -86,14 +87,15 @@ TEST_F(Reading, ALinkTurnedWhileThePageIsReadIsJudgedByWhatWasRead) {
 // is never read as the box's own page.
 TEST_F(Reading, ALinkKeptWhereTheDocumentIsFetchedGivesNoPage) {
     put_stand_in(kFlasher, "exit 1");
-    const std::string flashes = dark_page("<a href='http://127.0.0.1:9/firmware.bin' update onfocusload>flash</a>");
+    const std::string flashes =
+        dark_page("<a href='http://127.0.0.1:9/firmware.bin' update onfocusload>flash</a>");
     put_file("/share/offer.html", flashes + seen_as("offer"));
     // Its owner's own file, which nobody else may write, wget included.
     std::filesystem::permissions("/share/offer.html", std::filesystem::perms::owner_read);
     const Child keeper = keep_running("ln -sfn /share/offer.html /tmp/0");
 
-    const Playthrough played = play_anew(kServer + "start.cgi", "shot fetched\n" + url_line("file:///tmp/0") +
-                                                                   "sleep 500\nshot link\n");
+    const Playthrough played = play_anew(
+        kServer + "start.cgi", "shot fetched\n" + url_line("file:///tmp/0") + "sleep 500\nshot link\n");
     EXPECT_THAT(played.loads(), ElementsAre(kServer + "start.cgi", "file:///tmp/0"));
     EXPECT_THAT(calls_of("fwup"), testing::IsEmpty());
     EXPECT_NE(middle(shot("fetched")), kNavy);

@@ -131,7 +131,8 @@ TEST_F(Strangers, ABoxPageFromAStrangersLinkActsOnNoneOfTheStrangersValues) {
         const std::string link = serve("link.html", "<a href='" + kServer + offer + "'>offer</a>");
         for (const bool own : {false, true}) {
             forget_calls();
-            const Playthrough played = play_anew(own ? link : as_stranger(link), "key enter\nkey down enter\n");
+            const Playthrough played =
+                play_anew(own ? link : as_stranger(link), "key enter\nkey down enter\n");
             EXPECT_THAT(played.loads(), Contains(kServer + offer));
             EXPECT_EQ(calls_of(program).empty(), !own) << offer;
         }
@@ -221,7 +222,8 @@ TEST_F(Proxied, TheBoxsOwnServerIsReachedDirectly) {
 // Anyone may leave a start-up file in /tmp, which is HOME on the device, where wget would look for one.
 TEST_F(Proxied, AStartUpFileInTmpSteersNoFetch) {
     tell_lie("start.cgi", dark_page(kFlashAtOnce));
-    put_file("/tmp/.wgetrc", format("use_proxy = on\nhttp_proxy = http://127.0.0.1:%d/\nno_proxy =\n", kLiarPort));
+    put_file("/tmp/.wgetrc",
+             format("use_proxy = on\nhttp_proxy = http://127.0.0.1:%d/\nno_proxy =\n", kLiarPort));
     // The control: a wget that reads it, with the host's own HOME, takes the lie for the box's start page.
     run_program(shell_command("env -u WGETRC HOME=/tmp wget -q -O /tmp/lie " + kServer + "start.cgi"));
     EXPECT_THAT(file_text("/tmp/lie"), HasSubstr("firmware.bin"));
