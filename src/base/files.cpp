@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -29,10 +30,16 @@ ssize_t read_more(const Descriptor& file, std::string& content, size_t limit) {
     return count;
 }
 
-std::optional<std::string> read_regular_file(const std::string& path, size_t limit, int flags) {
-    const Descriptor file = open_file(path, O_RDONLY | O_NONBLOCK | flags);
+Descriptor open_regular(const std::string& path, int flags) {
+    Descriptor file = open_file(path, O_RDONLY | O_NONBLOCK | flags);
     struct stat status {};
-    if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    return file;
+}
+
+std::optional<std::string> read_regular_file(const std::string& path, size_t limit, int flags) {
+    const Descriptor file = open_regular(path, flags);
+    if (!file) return std::nullopt;
     return read_all(file, limit);
 }
 
@@ -108,6 +115,24 @@ std::optional<std::string> read_all(const Descriptor& file, size_t limit) {
 
 std::optional<std::string> read_file(const std::string& path, size_t limit) {
     return read_regular_file(path, limit, 0);
+}
+
+Descriptor open_regular_file(const std::string& path) {
+    return open_regular(path, 0);
+}
+
+std::string descriptor_path(const Descriptor& file) {
+    return "/proc/self/fd/" + std::to_string(file.get());
+}
+
+std::optional<std::string> real_path(const Descriptor& file) {
+    std::string path(PATH_MAX, '\0');
+    const ssize_t length = readlink(descriptor_path(file).c_str(), path.data(), path.size());
+    if (length <= 0 || static_cast<size_t>(length) >= path.size()) return std::nullopt;
+    path.resize(static_cast<size_t>(length));
+    // A name that the kernel gives no longer leads there, and "anon_inode:" and the like are no files.
+    if (!path.starts_with('/')) return std::nullopt;
+    return path;
 }
 
 std::optional<std::string> read_fixed_file(const std::string& path, size_t limit) {

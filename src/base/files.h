@@ -49,6 +49,14 @@ std::optional<std::string> read_all(const Descriptor& file, size_t limit = SIZE_
 
 // Only a regular file: a page may name a pipe or a device, which would never end.
 std::optional<std::string> read_file(const std::string& path, size_t limit = SIZE_MAX);
+Descriptor open_regular_file(const std::string& path);
+
+// A name that leads to the very file that the descriptor holds, in this process, however the names that led
+// to it have changed since it was opened.
+std::string descriptor_path(const Descriptor& file);
+// Where the file that the descriptor holds was when it was opened, with every link resolved. It is the file
+// that was read, not whatever the name that was opened leads to now.
+std::optional<std::string> real_path(const Descriptor& file);
 
 // The next content of a file, written beside it, so that a failure or a crash leaves the old content or the
 // new.

@@ -15,18 +15,13 @@ namespace {
 
 constexpr char kHostsFile[] = "/etc/hosts";
 constexpr std::string_view kSpaces = " \t\r";
-// The loopback network, 127.0.0.0/8, is told by the first of the four bytes of an address.
-constexpr int kLoopbackNetwork = 127;
-constexpr int kNetworkShift = 24;
 
-bool is_loopback_address(std::string_view text) {
+// The one address that the box's server listens on. Any other local program may listen on the rest of the
+// loopback network, or on the IPv6 loopback, under the same port.
+bool is_servers_address(std::string_view text) {
     const std::string address(text);
     in_addr v4{};
-    if (inet_pton(AF_INET, address.c_str(), &v4) == 1) {
-        return ntohl(v4.s_addr) >> kNetworkShift == kLoopbackNetwork;
-    }
-    in6_addr v6{};
-    return inet_pton(AF_INET6, address.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+    return inet_pton(AF_INET, address.c_str(), &v4) == 1 && ntohl(v4.s_addr) == INADDR_LOOPBACK;
 }
 
 // A line that the bound cut short could name another host, or another address.
@@ -41,10 +36,10 @@ std::string_view next_word(std::string_view& line) {
     return take_until(line, kSpaces);
 }
 
-// Every line that gives the name gives it a loopback address, and one line at least does: the resolver may
+// Every line that gives the name gives it the server's address, and one line at least does: the resolver may
 // take any of them.
-bool leads_to_loopback(std::string_view host) {
-    if (is_loopback_address(host)) return true;
+bool leads_to_server(std::string_view host) {
+    if (is_servers_address(host)) return true;
     bool named = false;
     const std::string hosts = whole_lines_of_hosts_file();
     for (std::string_view line : split(hosts, '\n')) {
@@ -52,7 +47,7 @@ bool leads_to_loopback(std::string_view host) {
         const std::string_view address = next_word(line);
         for (std::string_view name = next_word(line); !name.empty(); name = next_word(line)) {
             if (!equals_ignoring_case(name, host)) continue;
-            if (!is_loopback_address(address)) return false;
+            if (!is_servers_address(address)) return false;
             named = true;
         }
     }
@@ -64,7 +59,7 @@ bool leads_to_loopback(std::string_view host) {
 bool is_own_server(std::string_view url) {
     if (!names_own_server(url)) return false;
     const std::string_view server = after(url, "://").value_or("");
-    return leads_to_loopback(before(server, ":"));
+    return leads_to_server(before(server, ":"));
 }
 
 }  // namespace vexa

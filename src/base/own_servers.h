@@ -6,9 +6,9 @@
 
 namespace vexa {
 
-// Whether the URL is of one of the box's own servers, under a name that the hosts file gives only to this
-// machine's loopback (or under the loopback's own number). A name that the file does not give, the resolver
-// looks up elsewhere, and a proxy or the network can answer for it.
+// Whether the URL is of one of the box's own servers, under a name that the hosts file gives only to
+// 127.0.0.1, where the box's server listens (or under that number itself). A name that the file does not
+// give, the resolver looks up elsewhere, and a proxy or the network can answer for it.
 bool is_own_server(std::string_view url);
 
 }  // namespace vexa

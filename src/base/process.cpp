@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
+#include <span>
 #include <utility>
 
 #include "base/files.h"
@@ -64,18 +65,43 @@ std::vector<char*> argument_vector(const Command& command) {
 
 constexpr std::string_view kProxyVariables[] = {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY"};
 
-bool is_proxy_setting(std::string_view entry) {
-    return std::ranges::any_of(kProxyVariables, [&](std::string_view name) {
+// The programs' own home, which only the browser may write: HOME is where wget, the shells and the rest look
+// for start-up files, and on the device it is /tmp, where anyone may put one.
+constexpr char kProgramsHome[] = "/tmp/.vexa-home";
+constexpr char kWgetStartFile[] = "/tmp/.vexa-home/wgetrc";  // empty
+constexpr char kProgramsPath[] = "/bin:/sbin:/usr/bin:/usr/sbin";
+// Whatever the host's environment says of these, each program's says what the browser chose, or nothing:
+// ENV and BASH_ENV name start-up files for shells.
+constexpr std::string_view kLeftOutVariables[] = {"HOME", "WGETRC", "PATH", "ENV", "BASH_ENV"};
+
+const std::vector<std::string>& chosen_entries() {
+    static const std::vector<std::string> entries = {std::string("HOME=") + kProgramsHome,
+                                                     std::string("WGETRC=") + kWgetStartFile,
+                                                     std::string("PATH=") + kProgramsPath};
+    return entries;
+}
+
+bool sets_one_of(std::string_view entry, std::span<const std::string_view> names) {
+    return std::ranges::any_of(names, [&](std::string_view name) {
         return entry.starts_with(name) && entry.substr(name.size()).starts_with('=');
     });
+}
+
+// Made anew whenever something else stands there. A program that cannot read its start-up file fails, which
+// is safer than one that reads another's.
+void make_programs_home() {
+    if (!make_fixed_folder(kProgramsHome, S_IRWXU)) return;
+    open_fixed_file(kWgetStartFile, O_RDONLY | O_CREAT, kOwnerOnly);
 }
 
 // Made before the new process starts, which may not allocate; it points into the environment, which the
 // caller holds still.
 std::vector<char*> environment_of(const Command& command) {
     std::vector<char*> entries;
+    for (const std::string& entry : chosen_entries()) entries.push_back(const_cast<char*>(entry.c_str()));
     for (char** entry = environ; *entry; ++entry) {
-        if (!command.without_proxy || !is_proxy_setting(*entry)) entries.push_back(*entry);
+        if (sets_one_of(*entry, kLeftOutVariables)) continue;
+        if (!command.without_proxy || !sets_one_of(*entry, kProxyVariables)) entries.push_back(*entry);
     }
     entries.push_back(nullptr);
     return entries;
@@ -117,7 +143,7 @@ void become(const Command& command, char* const* arguments, char* const* environ
             .rlim_max = *command.longest_file};
         if (setrlimit(RLIMIT_FSIZE, &longest) != 0) return;
     }
-    if (!command.directory.empty() && chdir(command.directory.c_str()) != 0) return;
+    if (chdir(command.directory.empty() ? "/" : command.directory.c_str()) != 0) return;
     reset_signals();
     execvpe(command.path.empty() ? arguments[0] : command.path.c_str(), arguments, environment);
 }
@@ -139,6 +165,7 @@ void become(const Command& command, char* const* arguments, char* const* environ
 Child::Child(const Command& command) {
     const std::vector<char*> arguments = argument_vector(command);
     const SpawnGuard guard;
+    make_programs_home();
     const std::vector<char*> environment = environment_of(command);
     pid_ = spawn(command, arguments.data(), environment.data());
 }
@@ -235,6 +262,7 @@ bool run_in_background(const Command& command) {
     if (!failure) return false;
     const std::vector<char*> arguments = argument_vector(command);
     const SpawnGuard guard;
+    make_programs_home();
     const std::vector<char*> environment = environment_of(command);
 
     // The process in between ends at once, which leaves the program for init to reap.

@@ -1,4 +1,6 @@
-// Outside programs. They get an argument vector, never a command line made from a name or a URL.
+// Outside programs. They get an argument vector, never a command line made from a name or a URL, and start
+// in a state that the browser chose: at the root, with the standard descriptors and any one that they are
+// given, and with a PATH, a HOME and a start-up file for wget of the browser's own.
 #pragma once
 
 #include <sys/types.h>
@@ -17,7 +19,7 @@ constexpr int kKilledBySignal = 128;  // plus the signal's number
 struct Command {
     std::vector<std::string> arguments;  // the first is the program's name
     std::string path;                    // where the program is, if it is not to be looked up by that name
-    std::string directory;               // where it runs, if not where the browser does
+    std::string directory;               // where it runs, if not at the root
     bool discard_output = false;
     bool discard_errors = false;
     std::optional<int> output;        // a descriptor to be its standard output

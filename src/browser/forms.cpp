@@ -8,6 +8,7 @@
 #include "base/utf8.h"
 #include "browser/editors.h"
 #include "browser/links.h"
+#include "browser/navigation.h"
 #include "layout/painter.h"
 #include "page/upcalls.h"
 #include "script/page_script.h"
@@ -96,7 +97,7 @@ void open_typed_address(BrowserRecord& browser, std::string url) {
     context.current_page = &context.top_page;
     draw_frame(browser, context.top_page);
     gotonextlink(browser, context.top_page, FocusMove::Stay, {.keep_view = true});
-    vexa_new_page(context.top_page, std::move(url));
+    open_for_viewer(context.top_page, std::move(url));
 }
 
 void reset_control(Atom& atom, Encoding encoding) {

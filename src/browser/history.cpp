@@ -42,6 +42,7 @@ void load_current(PageRecord& page) {
     } else {
         vexa_new_page(page, entry.url, {.post = entry.post});
     }
+    page.sent_by_stranger = entry.sent_by_stranger;
 }
 
 std::optional<size_t> find_target(const History& history, int delta, const std::optional<std::string>& url) {
@@ -93,7 +94,8 @@ void update_history(PageRecord& page) {
         if (current->url == page.url) return;
         history.entries.resize(history.position + 1);
     }
-    history.entries.push_back({.url = page.url, .post = page.load_flags.post});
+    history.entries.push_back(
+        {.url = page.url, .post = page.load_flags.post, .sent_by_stranger = page.sent_by_stranger});
     history.position = history.entries.size() - 1;
     if (history.entries.size() > kHistoryLimit) history_drop_oldest(history);
 }
@@ -118,6 +120,8 @@ bool backforward_history(PageRecord& page, int delta, const std::optional<std::s
     if (!history.current()) return false;
     if (delta == 0 && url) {
         replace_current(history, *url);
+        // The page shown asks for it, and passes on no more trust than it has.
+        history.current()->sent_by_stranger = !page.trusted;
         load_current(page);
         return true;
     }
@@ -145,7 +149,7 @@ std::optional<std::string> history_url(const PageRecord& page, int delta,
 void record_waiting_page(PageRecord& page) {
     HistoryEntry* current = page.history.current();
     if (current && current->url != page.url && std::ranges::count(page.chain.pages, current->url) > 0) {
-        *current = {.url = page.url, .post = page.load_flags.post};
+        *current = {.url = page.url, .post = page.load_flags.post, .sent_by_stranger = page.sent_by_stranger};
     } else {
         update_history(page);
     }

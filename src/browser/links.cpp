@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "base/url.h"
 #include "browser/forms.h"
+#include "browser/navigation.h"
 #include "browser/system_links.h"
 #include "messages/catalogue.h"
 #include "page/upcalls.h"
@@ -137,8 +138,9 @@ void offer_torrent(const Activation& a) {
                     .kind = DialogKind::Information};
     question.button(DialogChoice::Second) = {a.text(torrent_popup_but1), [&] { torrent_download(*url); }};
     question.button(DialogChoice::Third) = {a.text(torrent_popup_but2)};
+    // The box's own page, at a fixed address, which the viewer chose to see.
     if (popup_general(a.browser, question).choice == DialogChoice::Second) {
-        vexa_new_page(a.page, kTorrentPage);
+        open_for_viewer(a.page, kTorrentPage);
     }
 }
 

@@ -99,10 +99,17 @@ void vexa_new_page(PageRecord& page, std::string url, LoadFlags flags) {
 }
 
 void load_document(PageRecord& page, std::string url, LoadFlags flags) {
+    // The document shown asks, and passes on no more trust than it has.
+    page.sent_by_stranger = !page.trusted;
     page.url = std::move(url);
     page.load_flags = flags;
     page.forward.reset();
     page.state = PageState::Load;
+}
+
+void open_for_viewer(PageRecord& page, std::string url) {
+    vexa_new_page(page, std::move(url));
+    page.sent_by_stranger = false;
 }
 
 void send_page_on(PageRecord& page, Forward forward) {

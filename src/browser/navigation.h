@@ -15,6 +15,9 @@ bool is_document_url(std::string_view url);
 // Has the page load the URL as its document, whatever it names: no command is run and no application started.
 void load_document(PageRecord& page, std::string url, LoadFlags flags = {});
 
+// A move of the viewer's own, which may lead to one of the box's own pages whatever page was shown.
+void open_for_viewer(PageRecord& page, std::string url);
+
 // What a move of the page's own leads to; none for a move through the history that has nowhere to go.
 std::optional<std::string> destination(const PageRecord& page, const Forward& forward);
 

@@ -35,7 +35,7 @@ const FixedPage* fixed_page_of(RemoteKey key) {
 
 KeyResult open_on_top(BrowserRecord& browser, RemoteKey key) {
     PageRecord& top_page = browser.context->top_page;
-    if (top_page.state == PageState::Idle) vexa_new_page(top_page, fixed_page_of(key)->url);
+    if (top_page.state == PageState::Idle) open_for_viewer(top_page, fixed_page_of(key)->url);
     return KeyResult::Show;
 }
 
@@ -106,7 +106,7 @@ KeyResult bk_blue(BrowserRecord& browser) {
 bool leave_for_fixed_page(BrowserRecord& browser, RemoteKey key) {
     const FixedPage* fixed = fixed_page_of(key);
     if (!fixed) return false;
-    vexa_new_page(browser.context->top_page, fixed->url);
+    open_for_viewer(browser.context->top_page, fixed->url);
     return is_document_url(fixed->url);
 }
 

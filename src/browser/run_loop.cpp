@@ -151,6 +151,7 @@ Progress run_page(BrowserRecord& browser, PageRecord& page) {
 void send_top_page(PageRecord& top_page, std::string url) {
     if (url != top_page.url) top_page.load_flags = {};
     top_page.url = std::move(url);
+    top_page.sent_by_stranger = false;
     top_page.state = PageState::Load;
 }
 

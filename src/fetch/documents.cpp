@@ -1,5 +1,6 @@
 #include "fetch/documents.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -29,28 +30,38 @@ void log_fetch(std::string_view url, LoadFlags flags) {
     std::printf("urlfile=%s flag=%d\r\n", shown.c_str(), flags.bits());
 }
 
-// What has arrived stays in the file even if the wait is given up. False if it was given up.
-bool download(BrowserRecord& browser, std::string_view url, LoadFlags flags) {
+// What has arrived stays in the file even if the wait is given up. Nothing, if there is no file of the
+// browser's own to fetch into: another program may keep a link or a file of its own at the name, which the
+// browser must never read as the document.
+Fetched download(BrowserRecord& browser, std::string_view url, LoadFlags flags) {
     make_cookie_jar();
-    if (!make_fixed_file(paths::kFetchedDocument, kOwnerOnly) || looks_like_option(url)) return true;
-    if (is_giving_up(browser)) return false;
+    if (looks_like_option(url) || !make_fixed_file(paths::kFetchedDocument, kOwnerOnly)) return {};
+    if (is_giving_up(browser)) return {.given_up = true};
 
     const Child wget(document_command(browser.context->user_agent, url, flags));
     WaitOutcome outcome = WaitOutcome::GoesOn;
     while (wget && outcome == WaitOutcome::GoesOn) outcome = wait_for_fetch(browser, wget.pid());
-    return outcome != WaitOutcome::GivenUp;
+    // Still the browser's own, or nothing: no link at the name is followed, and what took its place goes.
+    return {.file = open_fixed_file(paths::kFetchedDocument, O_RDONLY, kOwnerOnly),
+            .given_up = outcome == WaitOutcome::GivenUp};
 }
 
-// The local file that holds the document, unless the page that asks for it has been left.
+// A file URL's path. '#' and '?' may be part of a file's name, or begin a fragment or a query.
+Descriptor open_local_file(std::string_view path) {
+    for (const std::string_view name : {path, before(path, "#"), before(path, "?")}) {
+        if (name.empty()) continue;
+        if (Descriptor file = open_regular_file(std::string(name))) return file;
+    }
+    return {};
+}
+
+// The document, opened once, unless the page that asks for it has been left.
 Fetched vexa_load_doc(BrowserRecord& browser, std::string_view url, LoadFlags flags) {
     log_fetch(url, flags);
-    if (is_file_url(url)) {
-        const std::string_view path = file_url_path(url);
-        return {.file = path.empty() ? std::nullopt : std::optional<std::string>(path)};
-    }
-    const bool given_up = !download(browser, url, flags);
+    if (is_file_url(url)) return {.file = open_local_file(file_url_path(url))};
+    Fetched fetched = download(browser, url, flags);
     if (browser.context->top_load.left) return {.given_up = true};
-    return {.file = paths::kFetchedDocument, .given_up = given_up};
+    return fetched;
 }
 
 // As written, or with every link followed: a link on a drive may lead off it, and one elsewhere onto it.
@@ -63,15 +74,17 @@ bool is_on_a_drive(const std::string& written, const std::string& real) {
 // A stranger's page can get its own text into files: documents, pictures, cookies, play lists, the history,
 // the command line of a `wget`. Whatever lies on a drive, the viewer or anybody else put there: a download, a
 // copy of one, a file on a friend's stick. Naming one of those in a file URL does not make it the box's own.
-bool may_hold_foreign_text(const std::string& path) {
-    const auto file = real_path(path);
+// The file judged is the one that was read: a link on the disk may lead elsewhere by the time its name would
+// be followed again.
+bool may_hold_foreign_text(const std::string& written, const Descriptor& read) {
+    const auto file = real_path(read);
     if (!file) return true;
     const auto is_within = [&](const char* folder) {
         return file->starts_with(real_path(folder).value_or(folder) + '/');
     };
     const bool is_named_as_page = file->ends_with(".html") || file->ends_with(".htm");
     return is_within(paths::kCacheFolder) || is_within("/proc") || (is_within("/tmp") && !is_named_as_page) ||
-           is_on_a_drive(path, *file);
+           is_on_a_drive(written, *file);
 }
 
 // The drives' server makes its own listing for a folder, which its URL names with a slash at the end,
@@ -85,19 +98,20 @@ bool is_file_on_drives_server(std::string_view url) {
 
 // From where the document really came: one of the box's own servers, reached directly, with what the server
 // made itself; or a file that only the box writes.
-bool is_the_boxs_own(std::string_view url, const std::string& file) {
-    if (is_file_url(url)) return !may_hold_foreign_text(file);
+bool is_the_boxs_own(std::string_view url, const Descriptor& file) {
+    if (is_file_url(url)) return !may_hold_foreign_text(std::string(file_url_path(url)), file);
     return is_own_server(url) && !is_file_on_drives_server(url);
 }
 
-bool read_source(PageRecord& page, const std::string& path) {
-    auto text = read_file(path, kLongestDocument);
-    if (!text || text->empty()) return false;
+void read_source(PageRecord& page, const Descriptor& file) {
+    auto text = read_all(file, kLongestDocument);
+    if (!text || text->empty()) return;
 
     page.source = std::move(text);
     page.base_url = ProcessBaseURL_(page.url);
-    page.trusted = is_the_boxs_own(page.url, path);
-    return true;
+    // Nor is a frame of a stranger's page, however it came.
+    const bool sent_by_stranger = page.sent_by_stranger || (page.parent && !page.parent->trusted);
+    page.trusted = !sent_by_stranger && is_the_boxs_own(page.url, file);
 }
 
 }  // namespace
@@ -108,14 +122,9 @@ void vexa_open_doc(BrowserRecord& browser, PageRecord& page) {
     page.trusted = false;
     if (page.url.empty()) return;
 
-    const auto path = vexa_load_doc(browser, page.url, page.load_flags).file;
+    const Fetched fetched = vexa_load_doc(browser, page.url, page.load_flags);
     if (is_on_internet(page.url)) page.load_flags.skip_image_wait = true;
-    if (!path) return;
-
-    // '#' and '?' may be part of a file's name, or begin a fragment or a query.
-    for (const std::string_view name : {std::string_view(*path), before(*path, "#"), before(*path, "?")}) {
-        if (read_source(page, std::string(name))) return;
-    }
+    if (fetched.file) read_source(page, fetched.file);
 }
 
 Fetched vexa_load_misc(BrowserRecord& browser, std::string_view url, std::string_view base) {

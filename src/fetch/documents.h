@@ -2,10 +2,10 @@
 // running and ESC or BACK giving up.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/files.h"
 #include "base/limits.h"
 #include "page/browser_context.h"
 
@@ -14,9 +14,10 @@ namespace vexa {
 // Fetches the page's URL into its `source`, and sets its base URL and whether it is trusted.
 void vexa_open_doc(BrowserRecord& browser, PageRecord& page);
 
-// What a fetch has brought: the local file, which the next fetch may replace, if there is one.
+// What a fetch has brought: the local file, opened once, if there is one. What is read from it, and judged by
+// where it lies, is this file, whatever its name leads to by then; the next fetch may empty it.
 struct Fetched {
-    std::optional<std::string> file;
+    Descriptor file;
     bool given_up = false;  // by the viewer or the browser, who want no more of the page that asked for it
 };
 

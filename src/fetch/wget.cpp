@@ -21,11 +21,8 @@ void add(Command& command, std::initializer_list<std::string_view> arguments) {
 
 // The mask is for the cookie jar, which any fetch may be the one to create. On the device /tmp is memory,
 // and a link may lead to a film or to a server that never stops.
-Command quiet_wget(std::string_view url, size_t longest_file) {
-    return {.arguments = {"wget", "-q"},
-            .file_mask = S_IRWXG | S_IRWXO,
-            .without_proxy = is_own_server(url),
-            .longest_file = longest_file};
+Command quiet_wget(size_t longest_file) {
+    return {.arguments = {"wget", "-q"}, .file_mask = S_IRWXG | S_IRWXO, .longest_file = longest_file};
 }
 
 void add_session(Command& command, const UserAgent& agent, std::string_view timeout) {
@@ -38,25 +35,33 @@ void add_session(Command& command, const UserAgent& agent, std::string_view time
 
 }  // namespace
 
+void go_directly_to_own_server(Command& wget, std::string_view url) {
+    wget.without_proxy = is_own_server(url);
+    // Last, so that the others keep their places.
+    if (wget.without_proxy) wget.arguments.emplace_back("--no-proxy");
+}
+
 Command document_command(const UserAgent& agent, std::string_view url, LoadFlags flags) {
-    Command command = quiet_wget(url, kLongestDocument);
+    Command command = quiet_wget(kLongestDocument);
     add(command, {"-H", "--convert-links", "--header=Accept-Charset:iso-8859-1,utf-8;q=0.7,*;q=0.7"});
     add_session(command, agent, "--timeout=90");
 
     if (const auto data = after(url, "?"); data && flags.post) {
         add(command, {"-O", paths::kFetchedDocument, "--post-data", *data, before(url, "?")});
-        return command;
+    } else {
+        add(command, {"-x", "-O", paths::kFetchedDocument});
+        if (flags.no_cache) add(command, {"--no-cache"});
+        add(command, {url});
     }
-    add(command, {"-x", "-O", paths::kFetchedDocument});
-    if (flags.no_cache) add(command, {"--no-cache"});
-    add(command, {url});
+    go_directly_to_own_server(command, url);
     return command;
 }
 
 Command picture_command(const UserAgent& agent, const std::string& url, const std::string& file) {
-    Command command = quiet_wget(url, kLongestPicture);
+    Command command = quiet_wget(kLongestPicture);
     add_session(command, agent, "--timeout=60");
     add(command, {"-O", file, url});
+    go_directly_to_own_server(command, url);
     return command;
 }
 

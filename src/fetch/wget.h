@@ -10,6 +10,9 @@
 
 namespace vexa {
 
+// For one of the box's own servers, no proxy is asked, whatever the environment or a start-up file says.
+void go_directly_to_own_server(Command& wget, std::string_view url);
+
 // With the POST flag, the URL's query is sent as the data.
 Command document_command(const UserAgent& agent, std::string_view url, LoadFlags flags);
 

@@ -169,8 +169,8 @@ void choose_focus(BrowserRecord& browser, PageRecord& page, PageState request, b
 
 void run_changed_script(BrowserRecord& browser, PageRecord& page, std::string_view url) {
     if (is_leaving(page.state)) return;
-    if (const auto file = vexa_load_misc(browser, url, page.base_url).file) {
-        lay_out_what_changes(page, [&] { javascript_run_file(page, *file); });
+    if (const Fetched script = vexa_load_misc(browser, url, page.base_url); script.file) {
+        lay_out_what_changes(page, [&] { javascript_run_file(page, script.file); });
     }
 }
 

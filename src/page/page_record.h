@@ -129,6 +129,7 @@ struct ForwardChain {
 struct HistoryEntry {
     std::string url;
     bool post = false;
+    bool sent_by_stranger = false;  // as the page's, when it was loaded
     Point scroll;
     std::optional<Point> focus;
     std::string focus_id;
@@ -174,6 +175,10 @@ struct PageRecord {
 
     std::optional<std::string> source;  // fetched and not yet parsed; none for the error page
     bool trusted = false;               // the document is one of the box's own
+    // The load was asked for by a document that is not the box's own, through a link, a form, a script, a
+    // refresh or a frame: whatever it leads to is none of the box's own either, since its URL may carry
+    // values that the stranger chose. HOME, SETUP, the URL entry and the URL FIFO clear it.
+    bool sent_by_stranger = false;
     std::string base_url;
     std::string title;
     Encoding encoding = Encoding::Latin1;

@@ -86,7 +86,7 @@ size_t longest_sheet(const PageRecord& page) {
 void load_style_sheet(ParserState& state, const StartTag& tag) {
     if (!tag.enabled) return;
     const Fetched sheet = vexa_load_misc(state.browser, tag.resource_url, state.page.base_url);
-    const auto text = sheet.file ? read_file(*sheet.file, longest_sheet(state.page)) : std::nullopt;
+    const auto text = sheet.file ? read_all(sheet.file, longest_sheet(state.page)) : std::nullopt;
     if (text && !text->empty()) {
         const SourceHold held(*state.page.script, text->size());
         style_parser(*text, state.page.encoding, tag.element, state.sheet_room);
@@ -117,7 +117,7 @@ void run_script(ParserState& state, const StartTag& tag, std::string_view conten
     Fetched script;
     if (!tag.resource_url.empty()) {
         script = vexa_load_misc(state.browser, tag.resource_url, page.base_url);
-        if (script.file) javascript_run_file(page, *script.file);
+        if (script.file) javascript_run_file(page, script.file);
         page.loaded_scripts.push_back({tag.element, tag.resource_url});
     } else if (!content.empty()) {
         javascript_run(page, content);

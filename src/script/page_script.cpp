@@ -34,8 +34,9 @@ void javascript_run(PageRecord& page, std::string_view source) {
     if (page.script && !source.empty()) seEval(*page.script, source);
 }
 
-void javascript_run_file(PageRecord& page, const std::string& path) {
-    if (page.script && !path.empty()) seEvalFile(*page.script, path);
+void javascript_run_file(PageRecord& page, const Descriptor& file) {
+    // By the descriptor's own name, which leads to the file opened and to no other.
+    if (page.script && file) seEvalFile(*page.script, descriptor_path(file));
 }
 
 // A handler that had to be stopped once would be stopped again on each key that fires it, after the whole of

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/files.h"
 #include "engine/engine.h"
 #include "page/page_record.h"
 #include "page/vocabulary.h"
@@ -19,7 +20,7 @@ bool javascript_initialize(PageRecord& page);
 void javascript_cleanup(PageRecord& page);
 
 void javascript_run(PageRecord& page, std::string_view source);
-void javascript_run_file(PageRecord& page, const std::string& path);
+void javascript_run_file(PageRecord& page, const Descriptor& file);
 
 // A run of the page's scripts, by `work`, has the page laid out again if it changed anything of the document,
 // however it ended: what a run stopped by its limits had done by then is shown as well. A run that changed

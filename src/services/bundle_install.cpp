@@ -6,12 +6,12 @@
 #include <cstdio>
 
 #include "base/files.h"
-#include "base/own_servers.h"
 #include "base/paths.h"
 #include "base/settings.h"
 #include "base/text.h"
 #include "base/units.h"
 #include "base/url.h"
+#include "fetch/wget.h"
 #include "services/drive_paths.h"
 #include "services/image_header.h"
 #include "vexa/host.h"
@@ -47,9 +47,10 @@ std::optional<Command> fetch_command(std::string_view link) {
         return Command{.arguments = {path->starts_with("/tmp/") ? "mv" : "cp", *path, kImage}};
     }
     if (looks_like_option(location)) return std::nullopt;
-    return Command{.arguments = {"wget", "--progress=txt", location, "--timeout=90", "-O", kImage},
-                   .discard_errors = true,
-                   .without_proxy = is_own_server(location)};
+    Command wget{.arguments = {"wget", "--progress=txt", location, "--timeout=90", "-O", kImage},
+                 .discard_errors = true};
+    go_directly_to_own_server(wget, location);
+    return wget;
 }
 
 int install_progress(int previous) {

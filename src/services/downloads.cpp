@@ -18,11 +18,11 @@
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/limits.h"
-#include "base/own_servers.h"
 #include "base/paths.h"
 #include "base/process.h"
 #include "base/text.h"
 #include "base/url.h"
+#include "fetch/wget.h"
 #include "messages/catalogue.h"
 #include "vexa/host.h"
 #include "widgets/osd.h"
@@ -96,11 +96,12 @@ Descriptor lock_list_for_worker(const std::stop_token& stop) {
 }
 
 Command download_command(const DownloadEntry& entry) {
-    return {.arguments = {"wget", "-U", entry.user_agent, "-P", unfinished_folder(), "--progress=txt",
-                          "--tries=3", "--timeout=60", "-o", kDownloadLog, entry.url},
-            .path = "/bin/wget",
-            .file_mask = 0,
-            .without_proxy = is_own_server(entry.url)};
+    Command command{.arguments = {"wget", "-U", entry.user_agent, "-P", unfinished_folder(), "--progress=txt",
+                                  "--tries=3", "--timeout=60", "-o", kDownloadLog, entry.url},
+                    .path = "/bin/wget",
+                    .file_mask = 0};
+    go_directly_to_own_server(command, entry.url);
+    return command;
 }
 
 // wget writes its log, its percentage done and the download to the names that it is given. It makes the
@@ -294,8 +295,9 @@ void torrent_download(const std::string& url) {
     if (url.starts_with(kHttpScheme)) {
         // A link at the name would have wget write over the file that it leads to.
         if (!make_fixed_file(kTorrentFile, kOthersRead)) return;
-        run_program({.arguments = {"wget", "-q", "--tries=3", "--timeout=60", "-O", kTorrentFile, url},
-                     .without_proxy = is_own_server(url)});
+        Command wget{.arguments = {"wget", "-q", "--tries=3", "--timeout=60", "-O", kTorrentFile, url}};
+        go_directly_to_own_server(wget, url);
+        run_program(wget);
         hand_to_torrent_client(kTorrentFile);
         unlink(kTorrentFile);
     } else if (starts_with_ignoring_case(url, kFileScheme)) {

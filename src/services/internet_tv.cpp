@@ -41,8 +41,8 @@ std::optional<std::string> quoted_value(std::string_view text, std::string_view 
 std::optional<std::string> joost_handling(BrowserRecord& browser, const std::string& url) {
     const auto host = host_setting("internet_tv_host");
     const std::string& address = browser.context->user_agent.hardware_address;
-    const auto file = host ? vexa_load_misc(browser, url + address, url).file : std::nullopt;
-    const auto answer = file ? read_file(*file, kLongestServiceAnswer) : std::nullopt;
+    const Fetched fetched = host ? vexa_load_misc(browser, url + address, url) : Fetched{};
+    const auto answer = fetched.file ? read_all(fetched.file, kLongestServiceAnswer) : std::nullopt;
     if (!answer) return std::nullopt;
 
     const std::string_view flash = after(*answer, "<flash").value_or("");

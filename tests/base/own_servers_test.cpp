@@ -9,10 +9,9 @@
 namespace vexa {
 namespace {
 
-TEST(OwnServers, ANameCountsOnlyWhereEveryLineLeadsItToThisMachine) {
+TEST(OwnServers, ANameCountsOnlyWhereEveryLineLeadsItToTheServersAddress) {
     put_file("/etc/hosts",
              "127.0.0.1\tlocalhost  localhost.drives # localhost.images\n"
-             "::1 localhost\n"
              "127.0.0.2 vexa localhost.images\n"
              "10.0.0.5 LOCALHOST.IMAGES\n");
     const std::pair<const char*, bool> cases[] = {
@@ -24,6 +23,12 @@ TEST(OwnServers, ANameCountsOnlyWhereEveryLineLeadsItToThisMachine) {
         {"http://127.0.0.1:80/", false},
     };
     for (const auto& [url, own] : cases) EXPECT_EQ(is_own_server(url), own) << url;
+
+    // Any other program may listen on the rest of the loopback, under the server's port.
+    put_file("/etc/hosts", "127.0.0.1 localhost\n127.0.0.2 localhost.drives\n::1 localhost.images\n");
+    EXPECT_TRUE(is_own_server("http://localhost:8883/"));
+    EXPECT_FALSE(is_own_server("http://localhost.drives:8883/"));
+    EXPECT_FALSE(is_own_server("http://localhost.images:8883/"));
 
     put_file("/etc/hosts", "127.0.0.1 localhost\n");
     EXPECT_FALSE(is_own_server("http://localhost.drives:8883/"));

@@ -197,13 +197,33 @@ TEST(Child, GetsOnlyWhatItIsGiven) {
     EXPECT_EQ(program_output(command), "/tmp\n0027\nopen\nclosed\n");
 }
 
+// Whatever the host's environment says, and whatever anyone has put in /tmp, which is HOME on the device.
+TEST(Child, StartsWhereTheBrowserChose) {
+    const std::string path = getenv("PATH");
+    const std::string home = getenv("HOME");
+    set_environment("HOME", "/tmp");
+    set_environment("BASH_ENV", "/tmp/.bashrc");
+    set_environment("PATH", "/tmp:/usr/bin");
+    set_environment("kept", "yes");
+    std::filesystem::remove_all("/tmp/.vexa-home");
+    std::filesystem::create_directory_symlink("/tmp", "/tmp/.vexa-home");
+    const auto output =
+        program_output(shell_command("pwd; echo $PATH ${BASH_ENV:-none} $kept; test $(stat -c %a%U $HOME) = "
+                                     "700$(id -un) && echo own home; "
+                                     "test -f $WGETRC -a ! -s $WGETRC && echo empty wgetrc"));
+    EXPECT_EQ(output, "/\n/bin:/sbin:/usr/bin:/usr/sbin none yes\nown home\nempty wgetrc\n");
+    set_environment("PATH", path);
+    set_environment("HOME", home);
+    for (const char* name : {"BASH_ENV", "kept"}) set_environment(name, std::nullopt);
+}
+
 TEST(Child, GoesWithoutTheProxyOnlyWhenAsked) {
     set_environment("http_proxy", "http://p:3128");
     set_environment("https_proxy", "https://p:3128");
-    Command command = shell_command("echo ${http_proxy:-none} ${https_proxy:-none} $HOME");
-    EXPECT_EQ(program_output(command), "http://p:3128 https://p:3128 /tmp\n");
+    Command command = shell_command("echo ${http_proxy:-none} ${https_proxy:-none}");
+    EXPECT_EQ(program_output(command), "http://p:3128 https://p:3128\n");
     command.without_proxy = true;
-    EXPECT_EQ(program_output(command), "none none /tmp\n");
+    EXPECT_EQ(program_output(command), "none none\n");
     set_environment("http_proxy", std::nullopt);
     set_environment("https_proxy", std::nullopt);
 }

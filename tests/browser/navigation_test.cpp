@@ -189,6 +189,33 @@ TEST_F(Navigation, OnlyTheBoxsOwnPagesStartCommands) {
     EXPECT_FALSE(file_exists(kSelection));
 }
 
+// Its URL may carry values of the stranger's choosing, and so may those of the pages it leads to in turn.
+TEST_F(Navigation, APageThatAStrangersPageLeadsToIsNoneOfTheBoxsOwn) {
+    const std::string own = save("own.html", "<a href=vexa://clr>x</a>");
+    const std::string onward = save("onward.html", refresh_to(own));
+    const std::string ways[] = {
+        "<a href='" + own + "'>x</a>",
+        "<script>location.assign('" + own + "')</script>",
+        "<script>location.replace('" + own + "')</script>",
+        refresh_to(own),
+        "<form action='" + own + "'><input type=submit></form>",
+        "<a href='" + onward + "'>x</a>",
+    };
+    for (const std::string& way : ways) {
+        put_file(kSelection, "");
+        show_foreign(way);
+        // To the page, where a script or a refresh has not led already; then the command.
+        press({Enter, Enter});
+        EXPECT_THAT(page().url, testing::HasSubstr("own.html")) << way;
+        EXPECT_TRUE(file_exists(kSelection)) << way;
+        press({Back, Forward, Enter});
+        EXPECT_TRUE(file_exists(kSelection)) << way;
+    }
+    open(own);
+    press({Enter});
+    EXPECT_FALSE(file_exists(kSelection));
+}
+
 TEST_F(Navigation, TheContextMenuOpensOnlyOverTheBoxsOwnPages) {
     const std::string links = R"(<a href="a">a</a> <a href="b">b</a>)";
     put_file(kSelection, "");

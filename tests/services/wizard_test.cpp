@@ -126,7 +126,7 @@ TEST_F(Wizard, AFailedFetchFailsWhateverIsLeftOver) {
     EXPECT_EQ(install("-O://x"), kNotInstalled);
     EXPECT_EQ(install(kServedUrl), kNotInstalled);
     EXPECT_THAT(calls_of("wget"), ElementsAre(Arguments{"--progress=txt", kServedUrl, "--timeout=90", "-O",
-                                                        "/ezr/temp_setup"}));
+                                                        "/ezr/temp_setup", "--no-proxy"}));
 
     const Replaced stalled("/bin/cp", "echo 5 >/tmp/prog; sleep 1000");
     EXPECT_EQ(install("file://" + kServed, kHeadlong), kNotInstalled);

@@ -51,8 +51,9 @@ void BrowserTest::show(std::string_view html) {
     open(save_page(html));
 }
 
+// As the viewer, or another program through the FIFO, asks for it: whatever page was shown before.
 void BrowserTest::open(const std::string& url) {
-    vexa_new_page(page(), url);
+    open_for_viewer(page(), url);
     settle();
 }
 
