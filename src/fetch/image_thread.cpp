@@ -35,9 +35,10 @@ size_t bytes_within(size_t room) {
     return room < kRamDiskEntry ? 0 : (room - kRamDiskEntry) / page * page;
 }
 
+// Of the browser's own file at the name, never of what a link there leads to.
 size_t bytes_in(const std::string& file) {
     struct stat status {};
-    return stat(file.c_str(), &status) == 0 ? static_cast<size_t>(status.st_size) : 0;
+    return lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? static_cast<size_t>(status.st_size) : 0;
 }
 
 Descriptor end_notice_of(const Child& child) {
@@ -160,7 +161,8 @@ void ImageThread::reap_children() {
 // alone is given more. The status would not tell: such a script, or a program that runs on another
 // processor's signal numbers, reports the signal that stopped it in a way of its own.
 void ImageThread::finish(Running& running, int status) {
-    const size_t written = bytes_in(running.job.file);
+    // Whatever stands at a name that could not be made the browser's own is none of its pictures.
+    const size_t written = running.made ? bytes_in(running.job.file) : 0;
     const size_t longest = longest_file(running.job.command);
     const bool at_a_limit = written > 0 && (written == running.allowed || written == running.allowed_before ||
                                             written == running.allowed_at_start);
@@ -211,7 +213,8 @@ void ImageThread::start_children() {
 
         running.job.command.allowed_file = running.allowed;
         // Each time, as a child that starts again begins a new file. Its program may follow a link there.
-        if (make_fixed_file(running.job.file, kOwnerOnly)) running.child = Child(running.job.command);
+        running.made = make_fixed_file(running.job.file, kOwnerOnly);
+        if (running.made) running.child = Child(running.job.command);
         if (running.child) running.end_notice = end_notice_of(running.child);
     }
 }

@@ -72,6 +72,7 @@ private:
         size_t allowed_at_start = 0;
         size_t allowed_before = 0;
         bool cancelled = false;
+        bool made = false;  // its file was made the browser's own, and the child started on it
     };
 
     static void* vexa_load_img_thread(void* self);
