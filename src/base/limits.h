@@ -137,16 +137,16 @@ constexpr int kMarqueeDepth = 1000;  // of marquees within marquees
 // that follows, and is not saved again.
 constexpr size_t kLongestStoredUrl = 4095;  // of a line of the history; a longer one is no address of a page
 constexpr size_t kLongestHistoryFile = 256 * kKibibyte;  // its 50 entries at their longest, and more
-constexpr size_t kLongestCacheIndex = 256 * kKibibyte;  // the records of all the cache can keep, 280 bytes each
+constexpr size_t kLongestCacheIndex = 256 * kKibibyte;   // all that the cache keeps, 280 bytes a record
 constexpr size_t kLongestSettingsFile = 64 * kKibibyte;  // the host's settings, some hundred lines
-constexpr size_t kLongestSelection = 512 * kKibibyte;    // a hundred items at the longest path, thousands of others
+constexpr size_t kLongestSelection = 512 * kKibibyte;    // thousands of items, a hundred at the longest path
 // A jar that has grown past this is set aside at the start, and the fetches begin a new one.
 constexpr size_t kLongestCookieJar = 768 * kKibibyte;
 // Those of them that lie in /tmp, with room for the lists that stay small (the download list, the notes of a
 // paste and of a fetch, the players' play lists), hold to the stored files' share of the RAM disk.
 constexpr size_t kShortLists = 256 * kKibibyte;
-static_assert(kLongestHistoryFile + kLongestCacheIndex + kLongestSelection + kLongestCookieJar + kShortLists <=
-              kStoredFilesShare);
+constexpr size_t kLongestStoredFiles = kLongestHistoryFile + kLongestCacheIndex + kLongestSelection;
+static_assert(kLongestStoredFiles + kLongestCookieJar + kShortLists <= kStoredFilesShare);
 constexpr size_t kLongestVersionFile = 64;  // of a file that gives a firmware version
 
 }  // namespace vexa

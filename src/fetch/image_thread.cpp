@@ -38,7 +38,8 @@ size_t bytes_within(size_t room) {
 // Of the browser's own file at the name, never of what a link there leads to.
 size_t bytes_in(const std::string& file) {
     struct stat status {};
-    return lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? static_cast<size_t>(status.st_size) : 0;
+    const bool own = lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    return own ? static_cast<size_t>(status.st_size) : 0;
 }
 
 Descriptor end_notice_of(const Child& child) {
