@@ -33,6 +33,10 @@ constexpr PortalName kPortalNames[] = {
     {"portal_domain", "portal.invalid"},
 };
 
+bool make_cookie_folder() {
+    return make_fixed_folder(paths::kCookieFolder, kPrivateFolder);
+}
+
 // The jar, and one set aside, are all that the folder keeps. Anything else is a draft of a jar that a wget
 // or a start was killed while writing.
 void remove_drafts_of_jars() {
@@ -59,8 +63,10 @@ void set_aside_unreadable_jar() {
 
 }  // namespace
 
-bool make_cookie_folder() {
-    return make_fixed_folder(paths::kCookieFolder, kPrivateFolder);
+bool make_cookie_jar() {
+    if (!make_cookie_folder()) return false;
+    open_fixed_file(paths::kCookieJar, O_RDONLY | O_CREAT, kOwnerOnly);
+    return true;
 }
 
 void prepare_cookie_jar() {

@@ -9,8 +9,9 @@ namespace vexa {
 // under a name of its own, and the portal's login, if the box has one, is put in the jar.
 void prepare_cookie_jar();
 
-// The jar's folder, made anew if anything has taken it away since the start, so that no wget is given a jar
-// in a folder where another user could replace it. False if it cannot be had.
-bool make_cookie_folder();
+// wget follows a link at a name that it writes, so before each fetch the jar's folder is made anew if
+// anything has taken it away since the start, where another user could replace the jar, and the jar is made
+// the browser's own. False if the folder cannot be had: the fetch then goes on without cookies.
+bool make_cookie_jar();
 
 }  // namespace vexa

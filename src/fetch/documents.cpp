@@ -34,7 +34,6 @@ void log_fetch(std::string_view url, LoadFlags flags) {
 // browser's own to fetch into: another program may keep a link or a file of its own at the name, which the
 // browser must never read as the document.
 Fetched download(BrowserRecord& browser, std::string_view url, LoadFlags flags) {
-    make_cookie_jar();
     if (looks_like_option(url) || !make_fixed_file(paths::kFetchedDocument, kOwnerOnly)) return {};
     if (is_giving_up(browser)) return {.given_up = true};
 

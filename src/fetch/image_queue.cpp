@@ -78,7 +78,6 @@ namespace {
 
 void queue_fetch(BrowserContext& context, const std::shared_ptr<CacheEntry>& entry) {
     if (!context.image_queue) context.image_queue = std::make_shared<ImageQueue>();
-    make_cookie_jar();
     context.image_queue->fetch(context.cache, entry,
                                picture_command(context.user_agent, entry->url, entry->file));
 }

@@ -1,11 +1,9 @@
 #include "fetch/wget.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <initializer_list>
 
-#include "base/files.h"
 #include "base/limits.h"
 #include "base/own_servers.h"
 #include "base/text.h"
@@ -27,8 +25,8 @@ Command quiet_wget(size_t longest_file) {
 
 void add_session(Command& command, const UserAgent& agent, std::string_view timeout) {
     add(command, {"-U", agent.text(), "-P", paths::kCacheFolder, "--tries=3", timeout});
-    // Without cookies, where the jar's folder is not the browser's own.
-    if (!make_cookie_folder()) return;
+    // Without cookies, where the jar cannot be the browser's own.
+    if (!make_cookie_jar()) return;
     add(command, {"--keep-session-cookies", "--save-cookies", paths::kCookieJar});
     add(command, {"--load-cookies", paths::kCookieJar});
 }
@@ -63,10 +61,6 @@ Command picture_command(const UserAgent& agent, const std::string& url, const st
     add(command, {"-O", file, url});
     go_directly_to_own_server(command, url);
     return command;
-}
-
-void make_cookie_jar() {
-    open_fixed_file(paths::kCookieJar, O_RDONLY | O_CREAT, kOwnerOnly);
 }
 
 }  // namespace vexa

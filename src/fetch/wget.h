@@ -18,8 +18,4 @@ Command document_command(const UserAgent& agent, std::string_view url, LoadFlags
 
 Command picture_command(const UserAgent& agent, const std::string& url, const std::string& file);
 
-// wget follows a link at a name that it writes: its output file is made anew before it starts, and the cookie
-// jar that every fetch shares is made the browser's own. Without the jar a fetch goes on, with no cookies.
-void make_cookie_jar();
-
 }  // namespace vexa
