@@ -1,6 +1,7 @@
 #include "base/heap.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include "base/units.h"
 
@@ -14,6 +15,14 @@ constexpr int kArenas = 2;
 constexpr size_t kKeptFreeMemory = 2 * kMebibyte;
 
 }  // namespace
+
+size_t memory_page() {
+    static const size_t page = [] {
+        const long size = sysconf(_SC_PAGESIZE);
+        return size > 0 ? static_cast<size_t>(size) : kSmallestMemoryPage;
+    }();
+    return page;
+}
 
 void shape_heap() {
 #ifdef __GLIBC__

@@ -10,6 +10,7 @@
 #include <array>
 #include <new>
 
+#include "base/heap.h"
 #include "base/ram_disk.h"
 #include "runtime/events.h"
 
@@ -31,7 +32,7 @@ static_assert(kFetchedPictures / kSmallestRamDiskFile + ImageThread::kMaxChildre
 
 // The most that a file may be allowed to grow to, in whole pages, where it may take `room` of the RAM disk.
 size_t bytes_within(size_t room) {
-    const size_t page = ram_disk_page();
+    const size_t page = memory_page();
     return room < kRamDiskEntry ? 0 : (room - kRamDiskEntry) / page * page;
 }
 
@@ -187,7 +188,7 @@ void ImageThread::allow_more() {
         const size_t longest = longest_file(running.job.command);
         if (running.allowed >= longest) continue;
         if (bytes_in(running.job.file) < running.allowed / 2) continue;
-        const size_t page = ram_disk_page();
+        const size_t page = memory_page();
         const size_t more = std::min({running.allowed, longest - running.allowed, free_room()}) / page * page;
         if (more == 0 || !running.child.allow_file(running.allowed + more)) continue;
         running.allowed_before = std::exchange(running.allowed, running.allowed + more);

@@ -1,11 +1,11 @@
 #include "parser/input_chunk.h"
 
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 
+#include "base/heap.h"
 #include "base/limits.h"
 #include "base/text.h"
 
@@ -15,20 +15,15 @@ namespace {
 // Less, and the pages would go back one or two at a time.
 constexpr size_t kGiveBackStep = 256 * kKibibyte;
 
-size_t page_size() {
-    static const auto size = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    return size;
-}
-
 // From the text's start to where its first whole page begins.
 size_t first_page_offset(const std::string& text) {
     const auto start = reinterpret_cast<uintptr_t>(text.data());
-    return (page_size() - start % page_size()) % page_size();
+    return (memory_page() - start % memory_page()) % memory_page();
 }
 
 size_t page_start_before(const std::string& text, size_t offset) {
     const auto place = reinterpret_cast<uintptr_t>(text.data()) + offset;
-    return offset - place % page_size();
+    return offset - place % memory_page();
 }
 
 }  // namespace

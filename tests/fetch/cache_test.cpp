@@ -7,6 +7,7 @@
 #include <span>
 
 #include "base/files.h"
+#include "base/heap.h"
 #include "base/ram_disk.h"
 #include "base/text.h"
 #include "fetch/cache_index.h"
@@ -178,10 +179,10 @@ TEST_F(Cache, RenumbersEachFileOnceHoweverManyThereAre) {
 
 TEST_F(Cache, ChargesEachFileWhatItTakesOnTheRamDisk) {
     fetch("tiny", std::string(43, 'x'));
-    fetch("two pages", std::string(ram_disk_page() + 1, 'x'));
+    fetch("two pages", std::string(memory_page() + 1, 'x'));
     cache_cleanup(page, cache);
-    EXPECT_EQ(cache.total, static_cast<int64_t>(ram_disk_cost(43) + ram_disk_cost(ram_disk_page() + 1)));
-    EXPECT_EQ(cache.total, static_cast<int64_t>(3 * ram_disk_page() + 2 * kRamDiskEntry));
+    EXPECT_EQ(cache.total, static_cast<int64_t>(ram_disk_cost(43) + ram_disk_cost(memory_page() + 1)));
+    EXPECT_EQ(cache.total, static_cast<int64_t>(3 * memory_page() + 2 * kRamDiskEntry));
 }
 
 TEST_F(Cache, AResetLeavesOldEntriesHarmless) {
